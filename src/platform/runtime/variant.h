@@ -59,7 +59,7 @@ class Variant {
 
   VarType Type() const;
   bool IsEmpty() const { return Type() == VarType::Empty; }
-  bool IsNumeric() const;
+  bool IsNumeric() const;  // as the runtime: Empty and Boolean count, text when it parses
 
   bool AsBool() const;        // Error 13 for what does not convert
   int16_t AsInteger() const;  // Error 6 on overflow, 13 for text that is not a number

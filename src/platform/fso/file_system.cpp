@@ -1,0 +1,187 @@
+// The file-system object on std::filesystem. Unicode text files are UTF-16LE with the byte-order
+// mark FF FE; "ASCII" text files are taken as UTF-8 bytes on this machine.
+#include "platform/fso/file_system.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "platform/runtime/error.h"
+#include "platform/runtime/text.h"
+
+namespace fso {
+namespace fs = std::filesystem;
+namespace {
+
+[[noreturn]] void Fail(int32_t number, std::string text) { throw runtime::Error(number, std::move(text)); }
+
+fs::path PathOf(std::string_view path) { return fs::path(std::string(path)); }
+
+void RequireParentFolder(const fs::path& path) {
+  std::error_code ec;
+  const fs::path parent = path.parent_path();
+  if (!parent.empty() && !fs::is_directory(parent, ec)) Fail(runtime::kErrPathNotFound, "Path not found");
+}
+
+bool IsUnicode(Tristate format) {
+  switch (format) {
+    case Tristate::Unicode: return true;
+    case Tristate::Ascii:
+    case Tristate::UseDefault: return false;
+  }
+  return false;
+}
+
+std::string EncodeUtf16(std::string_view text) {
+  const std::u16string units = runtime::Utf8ToUtf16(text);
+  std::string bytes;
+  bytes.reserve(units.size() * 2);
+  for (const char16_t unit : units) {
+    bytes += static_cast<char>(unit & 0xFF);
+    bytes += static_cast<char>(unit >> 8);
+  }
+  return bytes;
+}
+
+std::string DecodeUtf16(std::string_view bytes) {
+  std::u16string units(bytes.size() / 2, u'\0');  // an odd last byte is dropped
+  for (size_t i = 0; i < units.size(); ++i) {
+    units[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
+                                     (static_cast<unsigned char>(bytes[2 * i + 1]) << 8));
+  }
+  return runtime::Utf16ToUtf8(units);
+}
+
+}  // namespace
+
+struct TextStream::State {
+  IoMode mode = IoMode::ForReading;
+  bool unicode = false;
+  std::ofstream out;    // writing and appending
+  std::string content;  // reading: the text after the byte-order mark
+  size_t position = 0;
+  bool closed = false;
+};
+
+TextStream::TextStream(std::unique_ptr<State> state) : state_(std::move(state)) {}
+TextStream::TextStream(TextStream&&) noexcept = default;
+TextStream& TextStream::operator=(TextStream&&) noexcept = default;
+TextStream::~TextStream() {
+  if (state_ && !state_->closed) state_->out.close();
+}
+
+void TextStream::Write(std::string_view text) {
+  VELMORA_CHECK(!state_->closed);
+  if (state_->mode == IoMode::ForReading) Fail(runtime::kErrBadFileMode, "Bad file mode");
+  if (state_->unicode) {
+    const std::string bytes = EncodeUtf16(text);
+    state_->out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  } else {
+    state_->out.write(text.data(), static_cast<std::streamsize>(text.size()));
+  }
+  if (!state_->out) Fail(runtime::kErrPermissionDenied, "Permission denied");
+}
+
+std::string TextStream::ReadAll() {
+  VELMORA_CHECK(!state_->closed);
+  if (state_->mode != IoMode::ForReading) Fail(runtime::kErrBadFileMode, "Bad file mode");
+  if (AtEndOfStream()) Fail(runtime::kErrInputPastEnd, "Input past end of file");
+  std::string rest = state_->content.substr(state_->position);
+  state_->position = state_->content.size();
+  return rest;
+}
+
+bool TextStream::AtEndOfStream() const { return state_->position >= state_->content.size(); }
+
+void TextStream::Close() {
+  if (state_->closed) return;
+  state_->closed = true;
+  if (state_->mode == IoMode::ForReading) return;
+  state_->out.close();
+  if (state_->out.fail()) Fail(runtime::kErrPermissionDenied, "Permission denied");
+}
+
+TextStream File::OpenAsTextStream(IoMode mode, Tristate format) const {
+  return FileSystem().OpenTextFile(path_.string(), mode, false, format);
+}
+
+bool FileSystem::FileExists(std::string_view path) const {
+  std::error_code ec;
+  return !path.empty() && fs::is_regular_file(PathOf(path), ec);
+}
+
+bool FileSystem::FolderExists(std::string_view path) const {
+  std::error_code ec;
+  return !path.empty() && fs::is_directory(PathOf(path), ec);
+}
+
+void FileSystem::CreateFolder(std::string_view path) const {
+  const fs::path folder = PathOf(path);
+  std::error_code ec;
+  if (fs::exists(folder, ec)) Fail(runtime::kErrFileAlreadyExists, "File already exists");
+  RequireParentFolder(folder);
+  if (!fs::create_directory(folder, ec)) Fail(runtime::kErrPermissionDenied, "Permission denied");
+}
+
+TextStream FileSystem::CreateTextFile(std::string_view path, bool overwrite, bool unicode) const {
+  const fs::path file = PathOf(path);
+  RequireParentFolder(file);
+  std::error_code ec;
+  if (fs::is_directory(file, ec)) Fail(runtime::kErrPermissionDenied, "Permission denied");
+  if (!overwrite && fs::exists(file, ec)) Fail(runtime::kErrFileAlreadyExists, "File already exists");
+  auto state = std::make_unique<TextStream::State>();
+  state->mode = IoMode::ForWriting;
+  state->unicode = unicode;
+  state->out.open(file, std::ios::binary | std::ios::trunc);
+  if (!state->out) Fail(runtime::kErrPermissionDenied, "Permission denied");
+  if (unicode) state->out.write("\xFF\xFE", 2);
+  return TextStream(std::move(state));
+}
+
+TextStream FileSystem::OpenTextFile(std::string_view path, IoMode mode, bool create,
+                                    Tristate format) const {
+  const fs::path file = PathOf(path);
+  RequireParentFolder(file);
+  std::error_code ec;
+  if (fs::is_directory(file, ec)) Fail(runtime::kErrPermissionDenied, "Permission denied");
+  const bool exists = fs::exists(file, ec);
+  if (!exists && !create) Fail(runtime::kErrFileNotFound, "File not found");
+  auto state = std::make_unique<TextStream::State>();
+  state->mode = mode;
+  state->unicode = IsUnicode(format);
+  switch (mode) {
+    case IoMode::ForReading: {
+      if (!exists) std::ofstream(file, std::ios::binary);
+      std::ifstream in(file, std::ios::binary);
+      if (!in) Fail(runtime::kErrPermissionDenied, "Permission denied");
+      std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      if (state->unicode) {
+        if (bytes.size() >= 2 && bytes[0] == '\xFF' && bytes[1] == '\xFE') bytes.erase(0, 2);
+        state->content = DecodeUtf16(bytes);
+      } else {
+        state->content = std::move(bytes);
+      }
+      break;
+    }
+    case IoMode::ForWriting:
+      state->out.open(file, std::ios::binary | std::ios::trunc);
+      if (!state->out) Fail(runtime::kErrPermissionDenied, "Permission denied");
+      if (state->unicode) state->out.write("\xFF\xFE", 2);
+      break;
+    case IoMode::ForAppending: {
+      const bool empty = !exists || fs::file_size(file, ec) == 0;
+      state->out.open(file, std::ios::binary | std::ios::app);
+      if (!state->out) Fail(runtime::kErrPermissionDenied, "Permission denied");
+      if (state->unicode && empty) state->out.write("\xFF\xFE", 2);
+      break;
+    }
+  }
+  return TextStream(std::move(state));
+}
+
+File FileSystem::GetFile(std::string_view path) const {
+  std::error_code ec;
+  if (!fs::is_regular_file(PathOf(path), ec)) Fail(runtime::kErrFileNotFound, "File not found");
+  return File(PathOf(path));
+}
+
+}  // namespace fso

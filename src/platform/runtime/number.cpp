@@ -1,0 +1,229 @@
+// Number text, pattern formats, half-even rounding, the locale's decimal separator and the
+// locale-aware text-to-number conversion. The 15-digit decimal form of a double (printf's
+// "%.14e", correctly rounded) is the one place where digits and halves are decided.
+#include "platform/runtime/number.h"
+
+#include <unicode/dcfmtsym.h>
+#include <unicode/locid.h>
+
+#include <atomic>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/runtime/error.h"
+
+namespace runtime {
+namespace {
+
+char SeparatorOfEnvironment() {
+  // POSIX precedence: LC_ALL overrides LC_NUMERIC, which overrides LANG.
+  for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+    const char* value = std::getenv(name);
+    if (value != nullptr && *value != '\0') return DecimalSeparatorOfLocale(value);
+  }
+  return '.';
+}
+
+std::atomic<char>& Separator() {
+  static std::atomic<char> separator{SeparatorOfEnvironment()};
+  return separator;
+}
+
+// A finite, nonzero |value| as 15 significant digits and the decimal exponent of the first:
+// |value| = d.dddddddddddddd x 10^exponent.
+struct Digits15 {
+  std::string digits;  // exactly 15 characters '0'..'9', the first nonzero
+  int exponent = 0;
+};
+
+Digits15 DecimalForm(double value) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%.14e", std::fabs(value));
+  Digits15 form;
+  form.digits.reserve(15);
+  const char* p = text;
+  for (; *p != 'e'; ++p) {
+    if (*p != '.') form.digits.push_back(*p);
+  }
+  form.exponent = std::atoi(p + 1);
+  return form;
+}
+
+// Adds one unit at the last digit of a digit string; may make it one digit longer.
+void IncrementDigits(std::string& digits) {
+  for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+    if (*it != '9') {
+      ++*it;
+      return;
+    }
+    *it = '0';
+  }
+  digits.insert(digits.begin(), '1');
+}
+
+// The integer digits (no leading zeros, "0" for zero) of round(|value| * 10^decimals), halves
+// rounded away from zero on the 15-digit form.
+std::string ScaledRoundedAwayFromZero(double value, int decimals) {
+  if (value == 0) return "0";
+  const Digits15 form = DecimalForm(value);
+  const int kept = form.exponent + 1 + decimals;  // digits left of the cut
+  if (kept < 0) return "0";
+  if (kept >= 15) return form.digits + std::string(static_cast<size_t>(kept - 15), '0');
+  std::string digits = form.digits.substr(0, static_cast<size_t>(kept));
+  if (form.digits[static_cast<size_t>(kept)] >= '5') IncrementDigits(digits);
+  if (digits.empty()) return "0";
+  return digits;
+}
+
+}  // namespace
+
+char DecimalSeparator() { return Separator().load(); }
+
+char DecimalSeparatorOfLocale(std::string_view localeName) {
+  std::string name(localeName.substr(0, localeName.find_first_of(".@")));
+  if (name.empty() || name == "C" || name == "POSIX") return '.';
+  UErrorCode status = U_ZERO_ERROR;
+  icu::DecimalFormatSymbols symbols(icu::Locale::createCanonical(name.c_str()), status);
+  if (U_FAILURE(status)) return '.';
+  const icu::UnicodeString& symbol =
+      symbols.getConstSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol);
+  // Separators other than the comma and the point (the Arabic one) are written as the point.
+  return symbol.length() == 1 && symbol[0] == u',' ? ',' : '.';
+}
+
+ScopedDecimalSeparator::ScopedDecimalSeparator(char separator)
+    : previous_(Separator().exchange(separator)) {}
+
+ScopedDecimalSeparator::~ScopedDecimalSeparator() { Separator().store(previous_); }
+
+std::string NumberText(double value) {
+  if (std::isnan(value)) return "NaN";
+  if (std::isinf(value)) return value < 0 ? "-Inf" : "Inf";
+  if (value == 0) return "0";
+  const Digits15 form = DecimalForm(value);
+  std::string digits = form.digits;
+  digits.erase(digits.find_last_not_of('0') + 1);
+  const char separator = DecimalSeparator();
+  std::string text = value < 0 ? "-" : "";
+  const int e = form.exponent;
+  if (e >= 15 || e < -4) {
+    text += digits[0];
+    if (digits.size() > 1) {
+      text += separator;
+      text.append(digits, 1);
+    }
+    char exponent[16];
+    std::snprintf(exponent, sizeof exponent, "E%c%02d", e < 0 ? '-' : '+', std::abs(e));
+    return text + exponent;
+  }
+  if (e < 0) {
+    text += '0';
+    text += separator;
+    text.append(static_cast<size_t>(-e - 1), '0');
+    return text + digits;
+  }
+  const auto integerDigits = static_cast<size_t>(e + 1);
+  if (digits.size() <= integerDigits) {
+    return text + digits + std::string(integerDigits - digits.size(), '0');
+  }
+  text.append(digits, 0, integerDigits);
+  text += separator;
+  text.append(digits, integerDigits);
+  return text;
+}
+
+std::string Format(double value, std::string_view pattern) {
+  const size_t point = pattern.find('.');
+  const std::string_view integerPart = pattern.substr(0, point);
+  const std::string_view fractionPart =
+      point == std::string_view::npos ? std::string_view() : pattern.substr(point + 1);
+  VELMORA_CHECK(!integerPart.empty() &&
+                integerPart.find_first_not_of('0') == std::string_view::npos &&
+                fractionPart.find_first_not_of('0') == std::string_view::npos);
+  if (!std::isfinite(value)) return NumberText(value);
+  const int decimals = static_cast<int>(fractionPart.size());
+  std::string digits = ScaledRoundedAwayFromZero(value, decimals);
+  const size_t minimum = integerPart.size() + static_cast<size_t>(decimals);
+  if (digits.size() < minimum) digits.insert(0, minimum - digits.size(), '0');
+  std::string text = value < 0 && digits.find_first_not_of('0') != std::string::npos ? "-" : "";
+  const size_t integerDigits = digits.size() - static_cast<size_t>(decimals);
+  text.append(digits, 0, integerDigits);
+  if (decimals > 0) {
+    text += DecimalSeparator();
+    text.append(digits, integerDigits);
+  }
+  return text;
+}
+
+double RoundHalfEven(double value, int decimals) {
+  if (decimals < 0) throw Error(kErrInvalidProcedureCall, "Invalid procedure call or argument");
+  if (!std::isfinite(value) || value == 0) return value;
+  const Digits15 form = DecimalForm(value);
+  const int kept = form.exponent + 1 + decimals;
+  if (kept >= 15) {
+    // The cut lies beyond the 15-digit form: no half to decide there; round the exact value.
+    if (decimals > 340) return value;
+    std::string text(static_cast<size_t>((form.exponent > 0 ? form.exponent : 0) + decimals + 16), '\0');
+    const int n = std::snprintf(text.data(), text.size(), "%.*f", decimals, value);
+    return std::strtod(text.substr(0, static_cast<size_t>(n)).c_str(), nullptr);
+  }
+  if (kept < 0) return 0.0;
+  std::string digits = form.digits.substr(0, static_cast<size_t>(kept));
+  const std::string rest = form.digits.substr(static_cast<size_t>(kept));
+  const bool aboveHalf =
+      rest[0] > '5' || (rest[0] == '5' && rest.find_first_not_of('0', 1) != std::string::npos);
+  const bool half = rest[0] == '5' && !aboveHalf;
+  const bool lastOdd = !digits.empty() && (digits.back() - '0') % 2 == 1;
+  if (aboveHalf || (half && lastOdd)) IncrementDigits(digits);
+  if (digits.empty()) return 0.0;
+  const std::string text = (value < 0 ? "-" : "") + digits + "e-" + std::to_string(decimals);
+  return std::strtod(text.c_str(), nullptr);
+}
+
+std::optional<double> TryParseNumber(std::string_view text) {
+  const auto isBlank = [](char ch) { return ch == ' ' || ch == '\t'; };
+  size_t begin = 0;
+  size_t end = text.size();
+  while (begin < end && isBlank(text[begin])) ++begin;
+  while (end > begin && isBlank(text[end - 1])) --end;
+  const char separator = DecimalSeparator();
+  std::string plain;  // the number with '.' as its separator, for from_chars
+  plain.reserve(end - begin);
+  size_t i = begin;
+  if (i < end && (text[i] == '+' || text[i] == '-')) {
+    if (text[i] == '-') plain += '-';
+    ++i;
+  }
+  int mantissaDigits = 0;
+  for (; i < end && text[i] >= '0' && text[i] <= '9'; ++i, ++mantissaDigits) plain += text[i];
+  if (i < end && text[i] == separator) {
+    plain += '.';
+    for (++i; i < end && text[i] >= '0' && text[i] <= '9'; ++i, ++mantissaDigits) plain += text[i];
+  }
+  if (mantissaDigits == 0) return std::nullopt;
+  if (i < end && (text[i] == 'E' || text[i] == 'e')) {
+    plain += 'e';
+    ++i;
+    if (i < end && (text[i] == '+' || text[i] == '-')) plain += text[i++];
+    int exponentDigits = 0;
+    for (; i < end && text[i] >= '0' && text[i] <= '9'; ++i, ++exponentDigits) plain += text[i];
+    if (exponentDigits == 0) return std::nullopt;
+  }
+  if (i != end) return std::nullopt;
+  double value = 0;
+  const auto [ptr, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+  if (ptr != plain.data() + plain.size()) return std::nullopt;
+  if (ec == std::errc::result_out_of_range) {
+    // Underflow reads as zero; overflow is no number.
+    const size_t e = plain.find('e');
+    if (e != std::string::npos && plain[e + 1] == '-') return plain[0] == '-' ? -0.0 : 0.0;
+    return std::nullopt;
+  }
+  if (ec != std::errc()) return std::nullopt;
+  return value;
+}
+
+}  // namespace runtime

@@ -1,0 +1,251 @@
+// Text functions on ICU: case folding for comparison, root-locale case mapping, UTF-8 and
+// UTF-16 conversion; the pattern operator and the natural comparison work on code points.
+#include "platform/runtime/text.h"
+
+#include <unicode/locid.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+#include <unicode/utf16.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/runtime/error.h"
+
+namespace runtime {
+namespace {
+
+icu::UnicodeString ToIcu(std::string_view text) {
+  return icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+}
+
+std::string FromIcu(const icu::UnicodeString& text) {
+  std::string out;
+  text.toUTF8String(out);
+  return out;
+}
+
+std::u32string CodePoints(std::string_view text, bool fold) {
+  const icu::UnicodeString u = ToIcu(text);
+  std::u32string out;
+  out.reserve(static_cast<size_t>(u.length()));
+  for (int32_t i = 0; i < u.length();) {
+    const UChar32 ch = u.char32At(i);
+    out.push_back(static_cast<char32_t>(fold ? u_foldCase(ch, U_FOLD_CASE_DEFAULT) : ch));
+    i += U16_LENGTH(ch);
+  }
+  return out;
+}
+
+bool IsDigit(char32_t ch) { return ch >= U'0' && ch <= U'9'; }
+
+// One element of a parsed pattern: a literal, any character, a digit, or a character list.
+struct PatternToken {
+  enum class Kind { Literal, AnyChar, Digit, List, AnyRun };
+  Kind kind = Kind::Literal;
+  char32_t literal = 0;
+  bool negated = false;
+  std::vector<std::pair<char32_t, char32_t>> ranges;  // for List
+};
+
+std::vector<PatternToken> ParsePattern(const std::u32string& pattern) {
+  std::vector<PatternToken> tokens;
+  for (size_t i = 0; i < pattern.size(); ++i) {
+    PatternToken token;
+    const char32_t ch = pattern[i];
+    if (ch == U'*') {
+      if (!tokens.empty() && tokens.back().kind == PatternToken::Kind::AnyRun) continue;
+      token.kind = PatternToken::Kind::AnyRun;
+    } else if (ch == U'?') {
+      token.kind = PatternToken::Kind::AnyChar;
+    } else if (ch == U'#') {
+      token.kind = PatternToken::Kind::Digit;
+    } else if (ch == U'[') {
+      const size_t close = pattern.find(U']', i + 1);
+      if (close == std::u32string::npos) throw Error(kErrInvalidPatternString, "Invalid pattern string");
+      size_t j = i + 1;
+      if (j < close && pattern[j] == U'!') {
+        token.negated = true;
+        ++j;
+      }
+      const bool emptyList = j == close;
+      for (; j < close; ++j) {
+        if (j + 2 < close && pattern[j + 1] == U'-') {
+          if (pattern[j] > pattern[j + 2]) throw Error(kErrInvalidPatternString, "Invalid pattern string");
+          token.ranges.emplace_back(pattern[j], pattern[j + 2]);
+          j += 2;
+        } else {
+          token.ranges.emplace_back(pattern[j], pattern[j]);
+        }
+      }
+      i = close;
+      // "[]" stands for the zero-length string: it matches nothing and takes nothing.
+      if (emptyList && !token.negated) continue;
+      token.kind = PatternToken::Kind::List;
+    } else {
+      token.literal = ch;
+    }
+    tokens.push_back(std::move(token));
+  }
+  return tokens;
+}
+
+bool TokenMatches(const PatternToken& token, char32_t ch) {
+  switch (token.kind) {
+    case PatternToken::Kind::Literal: return token.literal == ch;
+    case PatternToken::Kind::AnyChar: return true;
+    case PatternToken::Kind::Digit: return IsDigit(ch);
+    case PatternToken::Kind::List: {
+      bool inList = false;
+      for (const auto& [low, high] : token.ranges) inList = inList || (ch >= low && ch <= high);
+      return inList != token.negated;
+    }
+    case PatternToken::Kind::AnyRun: return true;
+  }
+  return false;
+}
+
+// The text case-folded code point by code point, keeping every UTF-16 position in place.
+std::u16string FoldUnits(const std::u16string& text) {
+  std::u16string out = text;
+  for (size_t i = 0; i < out.size();) {
+    UChar32 ch = 0;
+    size_t next = i;
+    U16_NEXT(out.data(), next, out.size(), ch);
+    const UChar32 folded = u_foldCase(ch, U_FOLD_CASE_DEFAULT);
+    if (U16_LENGTH(folded) == static_cast<int32_t>(next - i)) {
+      size_t k = i;
+      U16_APPEND_UNSAFE(out.data(), k, folded);
+    }
+    i = next;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::u16string Utf8ToUtf16(std::string_view text) {
+  const icu::UnicodeString u = ToIcu(text);
+  return std::u16string(u.getBuffer(), static_cast<size_t>(u.length()));
+}
+
+std::string Utf16ToUtf8(std::u16string_view text) {
+  return FromIcu(icu::UnicodeString(text.data(), static_cast<int32_t>(text.size())));
+}
+
+int CompareNoCase(std::string_view a, std::string_view b) {
+  const int8_t result =
+      ToIcu(a).caseCompare(ToIcu(b), U_FOLD_CASE_DEFAULT | U_COMPARE_CODE_POINT_ORDER);
+  return result < 0 ? -1 : (result > 0 ? 1 : 0);
+}
+
+bool EqualsNoCase(std::string_view a, std::string_view b) { return CompareNoCase(a, b) == 0; }
+
+std::string UCase(std::string_view text) { return FromIcu(ToIcu(text).toUpper(icu::Locale::getRoot())); }
+
+std::string LCase(std::string_view text) { return FromIcu(ToIcu(text).toLower(icu::Locale::getRoot())); }
+
+std::string Trim(std::string_view text) {
+  const size_t begin = text.find_first_not_of(' ');
+  if (begin == std::string_view::npos) return {};
+  return std::string(text.substr(begin, text.find_last_not_of(' ') - begin + 1));
+}
+
+bool Like(std::string_view text, std::string_view pattern, bool ignoreCase) {
+  const std::u32string s = CodePoints(text, ignoreCase);
+  const std::vector<PatternToken> tokens = ParsePattern(CodePoints(pattern, ignoreCase));
+  // Every token but `*` takes exactly one character, so the classic greedy match with
+  // backtracking to the last `*` is complete.
+  size_t si = 0;
+  size_t ti = 0;
+  size_t starToken = std::string::npos;
+  size_t starText = 0;
+  while (si < s.size()) {
+    if (ti < tokens.size() && tokens[ti].kind == PatternToken::Kind::AnyRun) {
+      starToken = ti++;
+      starText = si;
+    } else if (ti < tokens.size() && TokenMatches(tokens[ti], s[si])) {
+      ++ti;
+      ++si;
+    } else if (starToken != std::string::npos) {
+      ti = starToken + 1;
+      si = ++starText;
+    } else {
+      return false;
+    }
+  }
+  while (ti < tokens.size() && tokens[ti].kind == PatternToken::Kind::AnyRun) ++ti;
+  return ti == tokens.size();
+}
+
+int NaturalCompare(std::string_view a, std::string_view b) {
+  const std::u32string x = CodePoints(a, true);
+  const std::u32string y = CodePoints(b, true);
+  size_t i = 0;
+  size_t j = 0;
+  while (i < x.size() && j < y.size()) {
+    if (IsDigit(x[i]) && IsDigit(y[j])) {
+      // Compare the runs by value: skip leading zeros, then the longer run is larger, then
+      // the first differing digit decides.
+      while (i < x.size() && x[i] == U'0') ++i;
+      while (j < y.size() && y[j] == U'0') ++j;
+      size_t ei = i;
+      size_t ej = j;
+      while (ei < x.size() && IsDigit(x[ei])) ++ei;
+      while (ej < y.size() && IsDigit(y[ej])) ++ej;
+      if (ei - i != ej - j) return ei - i < ej - j ? -1 : 1;
+      for (; i < ei; ++i, ++j) {
+        if (x[i] != y[j]) return x[i] < y[j] ? -1 : 1;
+      }
+      continue;
+    }
+    if (x[i] != y[j]) return x[i] < y[j] ? -1 : 1;
+    ++i;
+    ++j;
+  }
+  if (i < x.size()) return 1;
+  if (j < y.size()) return -1;
+  return 0;
+}
+
+int32_t Len(std::string_view text) { return ToIcu(text).length(); }
+
+std::string Left(std::string_view text, int32_t count) {
+  if (count < 0) throw Error(kErrInvalidProcedureCall, "Invalid procedure call or argument");
+  return FromIcu(ToIcu(text).tempSubString(0, count));
+}
+
+std::string Mid(std::string_view text, int32_t start, int32_t count) {
+  if (start < 1) throw Error(kErrInvalidProcedureCall, "Invalid procedure call or argument");
+  const icu::UnicodeString u = ToIcu(text);
+  return FromIcu(u.tempSubString(start - 1, count < 0 ? u.length() : count));
+}
+
+int32_t InStr(int32_t start, std::string_view text, std::string_view find, bool ignoreCase) {
+  if (start < 1) throw Error(kErrInvalidProcedureCall, "Invalid procedure call or argument");
+  std::u16string s = Utf8ToUtf16(text);
+  std::u16string f = Utf8ToUtf16(find);
+  if (static_cast<size_t>(start) > s.size() + 1) return 0;
+  if (f.empty()) return start;
+  if (ignoreCase) {
+    s = FoldUnits(s);
+    f = FoldUnits(f);
+  }
+  const size_t at = s.find(f, static_cast<size_t>(start - 1));
+  return at == std::u16string::npos ? 0 : static_cast<int32_t>(at) + 1;
+}
+
+std::string Replace(std::string_view text, std::string_view find, std::string_view with) {
+  VELMORA_CHECK(!find.empty());
+  std::string out;
+  size_t from = 0;
+  for (size_t at = text.find(find); at != std::string_view::npos; at = text.find(find, from)) {
+    out.append(text, from, at - from);
+    out.append(with);
+    from = at + find.size();
+  }
+  out.append(text, from);
+  return out;
+}
+
+}  // namespace runtime

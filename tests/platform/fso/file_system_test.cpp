@@ -1,0 +1,100 @@
+// The file-system object on a real scratch folder: existence, folder creation, UTF-16 text
+// files, and the error number of every failure.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+#include "platform/fso/file_system.h"
+#include "platform/runtime/error.h"
+#include "support/scratch_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using fso::IoMode;
+using fso::Tristate;
+
+std::string ReadBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+int32_t ErrorOf(const std::function<void()>& statement) {
+  return runtime::GuardNumber(statement);
+}
+
+class FileSystemTest : public testing::Test {
+ protected:
+  std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
+  testsupport::ScratchFolder folder_;
+  fso::FileSystem fso_;
+};
+
+TEST_F(FileSystemTest, TellsFilesFromFolders) {
+  std::ofstream(PathOf("file.txt")) << "x";
+  fs::create_directory(PathOf("Папка"));
+  EXPECT_TRUE(fso_.FileExists(PathOf("file.txt")));
+  EXPECT_FALSE(fso_.FolderExists(PathOf("file.txt")));
+  EXPECT_TRUE(fso_.FolderExists(PathOf("Папка")));
+  EXPECT_FALSE(fso_.FileExists(PathOf("Папка")));
+  EXPECT_FALSE(fso_.FileExists(PathOf("absent")));
+  EXPECT_FALSE(fso_.FolderExists(PathOf("absent")));
+  EXPECT_FALSE(fso_.FileExists(""));
+  EXPECT_FALSE(fso_.FolderExists(""));
+}
+
+TEST_F(FileSystemTest, CreatesOnlyTheLastLevelOfAFolder) {
+  EXPECT_EQ(ErrorOf([&] { fso_.CreateFolder(PathOf("Korvane")); }), 0);
+  EXPECT_TRUE(fs::is_directory(PathOf("Korvane")));
+  EXPECT_EQ(ErrorOf([&] { fso_.CreateFolder(PathOf("Korvane")); }), runtime::kErrFileAlreadyExists);
+  EXPECT_EQ(ErrorOf([&] { fso_.CreateFolder(PathOf("a/b")); }), runtime::kErrPathNotFound);
+  EXPECT_FALSE(fs::exists(PathOf("a")));
+}
+
+TEST_F(FileSystemTest, CreatesUnicodeTextFilesHoldingTheByteOrderMark) {
+  std::ofstream(PathOf("old.txt")) << "old content";
+  fso_.CreateTextFile(PathOf("old.txt"), true, true).Close();
+  EXPECT_EQ(ReadBytes(PathOf("old.txt")), "\xFF\xFE");
+  EXPECT_EQ(ErrorOf([&] { fso_.CreateTextFile(PathOf("old.txt"), false, true); }),
+            runtime::kErrFileAlreadyExists);
+  EXPECT_EQ(ErrorOf([&] { fso_.CreateTextFile(PathOf("missing/x.txt"), true, true); }),
+            runtime::kErrPathNotFound);
+}
+
+TEST_F(FileSystemTest, WritesAndReadsUtf16Text) {
+  fso::TextStream out = fso_.OpenTextFile(PathOf("x.txt"), IoMode::ForWriting, true, Tristate::Unicode);
+  out.Write("x");
+  out.Close();
+  EXPECT_EQ(ReadBytes(PathOf("x.txt")), std::string("\xFF\xFEx\0", 4));
+
+  // Writing drops the old content; appending adds to it without a second byte-order mark.
+  fso::TextStream again = fso_.OpenTextFile(PathOf("x.txt"), IoMode::ForWriting, true, Tristate::Unicode);
+  again.Write("Деталь");
+  again.Close();
+  fso::TextStream more = fso_.OpenTextFile(PathOf("x.txt"), IoMode::ForAppending, true, Tristate::Unicode);
+  more.Write(" 😀");
+  more.Close();
+  fso::TextStream in = fso_.GetFile(PathOf("x.txt")).OpenAsTextStream(IoMode::ForReading, Tristate::Unicode);
+  EXPECT_EQ(in.ReadAll(), "Деталь 😀");
+  EXPECT_TRUE(in.AtEndOfStream());
+  EXPECT_EQ(ErrorOf([&] { in.ReadAll(); }), runtime::kErrInputPastEnd);
+}
+
+TEST_F(FileSystemTest, ReportsEachFailureByItsNumber) {
+  fso_.CreateTextFile(PathOf("empty.txt"), true, true).Close();
+  fso::TextStream empty = fso_.OpenTextFile(PathOf("empty.txt"), IoMode::ForReading, false, Tristate::Unicode);
+  EXPECT_EQ(ErrorOf([&] { empty.ReadAll(); }), runtime::kErrInputPastEnd);
+  EXPECT_EQ(ErrorOf([&] { empty.Write("x"); }), runtime::kErrBadFileMode);
+  EXPECT_EQ(ErrorOf([&] { fso_.OpenTextFile(PathOf("absent.txt"), IoMode::ForReading, false, Tristate::Unicode); }),
+            runtime::kErrFileNotFound);
+  EXPECT_EQ(ErrorOf([&] { fso_.GetFile(PathOf("absent.txt")); }), runtime::kErrFileNotFound);
+  EXPECT_EQ(ErrorOf([&] { fso_.OpenTextFile(PathOf("no/x.txt"), IoMode::ForWriting, true, Tristate::Unicode); }),
+            runtime::kErrPathNotFound);
+  fs::create_directory(PathOf("dir"));
+  EXPECT_EQ(ErrorOf([&] { fso_.OpenTextFile(PathOf("dir"), IoMode::ForWriting, true, Tristate::Unicode); }),
+            runtime::kErrPermissionDenied);
+}
+
+}  // namespace

@@ -1,0 +1,160 @@
+// Text comparison without regard to case, the pattern operator, the natural comparison and
+// the UTF-16-counted string functions.
+#include <gtest/gtest.h>
+
+#include "platform/runtime/error.h"
+#include "platform/runtime/text.h"
+
+namespace {
+
+template <class Case>
+std::string CaseName(const testing::TestParamInfo<Case>& info) {
+  return info.param.name;
+}
+
+struct CompareCase {
+  const char* name;
+  const char* a;
+  const char* b;
+  int expected;
+};
+
+class CompareNoCaseTest : public testing::TestWithParam<CompareCase> {};
+
+TEST_P(CompareNoCaseTest, IgnoresCaseInAnyScript) {
+  EXPECT_EQ(runtime::CompareNoCase(GetParam().a, GetParam().b), GetParam().expected);
+  EXPECT_EQ(runtime::CompareNoCase(GetParam().b, GetParam().a), -GetParam().expected);
+  EXPECT_EQ(runtime::EqualsNoCase(GetParam().a, GetParam().b), GetParam().expected == 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, CompareNoCaseTest,
+    testing::Values(CompareCase{"Latin", "Layer1", "LAYER1", 0},
+                    CompareCase{"Cyrillic", "Привет", "пРИВЕТ", 0},
+                    CompareCase{"CyrillicYo", "Ёлка", "ёЛКА", 0},
+                    CompareCase{"FullFolding", "straße", "STRASSE", 0},
+                    CompareCase{"Ordered", "a", "B", -1},
+                    CompareCase{"PrefixFirst", "", "a", -1},
+                    CompareCase{"CyrillicOrdered", "абв", "АБГ", -1}),
+    CaseName<CompareCase>);
+
+TEST(CaseMappingTest, MapsEveryScript) {
+  EXPECT_EQ(runtime::UCase("деталь 5a"), "ДЕТАЛЬ 5A");
+  EXPECT_EQ(runtime::LCase("ДЕТАЛЬ 5A"), "деталь 5a");
+}
+
+TEST(Utf16Test, ConvertsBothWaysAndCountsUnits) {
+  const std::string text = "Лист x 😀";
+  const std::u16string units = runtime::Utf8ToUtf16(text);
+  EXPECT_EQ(units.size(), 9u);  // the emoji is a surrogate pair
+  EXPECT_EQ(runtime::Utf16ToUtf8(units), text);
+  EXPECT_EQ(runtime::Len(text), 9);
+  EXPECT_EQ(runtime::Utf8ToUtf16("a\xFF"), u"a\uFFFD");
+  EXPECT_EQ(runtime::Utf16ToUtf8(std::u16string(1, u'\xD800')), "\uFFFD");
+}
+
+TEST(StringFunctionsTest, CountInUtf16Units) {
+  EXPECT_EQ(runtime::Left("😀xy", 3), "😀x");
+  EXPECT_EQ(runtime::Left("abc", 10), "abc");
+  EXPECT_EQ(runtime::Mid("абвгде", 2, 3), "бвг");
+  EXPECT_EQ(runtime::Mid("абвгде", 5), "де");
+  EXPECT_EQ(runtime::InStr(1, "Привет мир", "МИР", true), 8);
+  EXPECT_EQ(runtime::InStr(1, "Привет мир", "МИР", false), 0);
+  EXPECT_EQ(runtime::InStr(3, "abcabc", "a", false), 4);
+  EXPECT_EQ(runtime::InStr(1, std::string("ab\0\0c", 5), std::string("\0\0", 2), true), 3);
+  EXPECT_EQ(runtime::InStr(2, "abc", "", false), 2);
+  EXPECT_EQ(runtime::Trim("  a b  "), "a b");
+  EXPECT_EQ(runtime::Trim("   "), "");
+  EXPECT_EQ(runtime::Replace("a;:;b;:;", ";:;", "|"), "a|b|");
+}
+
+struct LikeCase {
+  const char* name;
+  const char* text;
+  const char* pattern;
+  bool ignoreCase;
+  bool matches;
+};
+
+class LikeTest : public testing::TestWithParam<LikeCase> {};
+
+TEST_P(LikeTest, MatchesAsThePatternOperator) {
+  EXPECT_EQ(runtime::Like(GetParam().text, GetParam().pattern, GetParam().ignoreCase),
+            GetParam().matches);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Patterns, LikeTest,
+    testing::Values(
+        LikeCase{"StarTail", "abc", "a*", false, true},
+        LikeCase{"StarMatchesNothing", "", "*", false, true},
+        LikeCase{"StarsInTheMiddle", "aXbXc", "a*b*c", false, true},
+        LikeCase{"StarBacktracks", "abcabc", "*abc", false, true},
+        LikeCase{"StarNeedsTail", "abcab", "*abc", false, false},
+        LikeCase{"QuestionOne", "abc", "a?c", false, true},
+        LikeCase{"QuestionNotZero", "", "?", false, false},
+        LikeCase{"QuestionCountsCodePoints", "д", "?", false, true},
+        LikeCase{"DigitRun", "Block12", "Block##", false, true},
+        LikeCase{"DigitTooFew", "Block1", "Block##", false, false},
+        LikeCase{"DigitNotLetter", "abc", "a#c", false, false},
+        LikeCase{"Range", "b", "[a-c]", false, true},
+        LikeCase{"OutOfRange", "d", "[a-c]", false, false},
+        LikeCase{"NegatedRange", "d", "[!a-c]", false, true},
+        LikeCase{"NegatedRangeInside", "b", "[!a-c]", false, false},
+        LikeCase{"ListOfChars", "x", "[xyz]", false, true},
+        LikeCase{"DashAtEndIsItself", "-", "[a-]", false, true},
+        LikeCase{"DashAtStartIsItself", "-", "[-a]", false, true},
+        LikeCase{"BracketedStarIsLiteral", "a*b", "a[*]b", false, true},
+        LikeCase{"BracketedStarNotWild", "axb", "a[*]b", false, false},
+        LikeCase{"OpenBracketLiteral", "[", "[[]", false, true},
+        LikeCase{"EmptyListIsZeroLength", "ab", "a[]b", false, true},
+        LikeCase{"CaseMatters", "ABC", "abc", false, false},
+        LikeCase{"CaseIgnored", "ABC", "abc", true, true},
+        LikeCase{"CyrillicCaseIgnored", "ПРИВЕТ мир", "при*МИР", true, true},
+        LikeCase{"CyrillicRangeIgnoringCase", "Ж", "[а-я]", true, true},
+        LikeCase{"CyrillicRangeCaseMatters", "Ж", "[а-я]", false, false}),
+    CaseName<LikeCase>);
+
+TEST(LikeTest, BadPatternsAreErrors) {
+  for (const char* pattern : {"[abc", "a[z-a]"}) {
+    try {
+      runtime::Like("a", pattern, false);
+      FAIL() << pattern;
+    } catch (const runtime::Error& e) {
+      EXPECT_EQ(e.Number(), runtime::kErrInvalidPatternString) << pattern;
+    }
+  }
+}
+
+struct NaturalCase {
+  const char* name;
+  const char* a;
+  const char* b;
+  int expected;
+};
+
+class NaturalCompareTest : public testing::TestWithParam<NaturalCase> {};
+
+TEST_P(NaturalCompareTest, ComparesDigitRunsByValue) {
+  EXPECT_EQ(runtime::NaturalCompare(GetParam().a, GetParam().b), GetParam().expected);
+  EXPECT_EQ(runtime::NaturalCompare(GetParam().b, GetParam().a), -GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, NaturalCompareTest,
+    testing::Values(NaturalCase{"TwoBeforeTen", "a2", "a10", -1},
+                    NaturalCase{"InnerRuns", "x9y", "x10y", -1},
+                    NaturalCase{"CaseIgnored", "File1", "fILE1", 0},
+                    NaturalCase{"LeadingZerosIgnored", "007", "7", 0},
+                    NaturalCase{"PlainNumbers", "10", "9", 1},
+                    NaturalCase{"Letters", "abc", "abd", -1},
+                    NaturalCase{"PrefixFirst", "a", "a1", -1},
+                    NaturalCase{"EmptyFirst", "", "a", -1},
+                    NaturalCase{"DigitsBeforeLetters", "1", "a", -1},
+                    NaturalCase{"RunsLongerThanAnyInteger", "99999999999999999999",
+                                "100000000000000000000", -1},
+                    NaturalCase{"Cyrillic", "Деталь 2", "деталь 10", -1},
+                    NaturalCase{"LaterRunDecides", "a1b2", "a1b10", -1}),
+    CaseName<NaturalCase>);
+
+}  // namespace

@@ -1,0 +1,291 @@
+// The Windows services model: the profile functions' rules on UTF-16 files, the environment
+// with per-object overrides, and the recorded, scripted message box, shell and dialog.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "platform/runtime/text.h"
+#include "platform/win/services.h"
+#include "support/scratch_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Utf16Bytes(std::string_view text) {
+  std::string bytes = "\xFF\xFE";
+  for (const char16_t unit : runtime::Utf8ToUtf16(text)) {
+    bytes += static_cast<char>(unit & 0xFF);
+    bytes += static_cast<char>(unit >> 8);
+  }
+  return bytes;
+}
+
+void WriteBytes(const fs::path& file, const std::string& bytes) {
+  std::ofstream(file, std::ios::binary) << bytes;
+}
+
+std::string ReadBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+template <class Case>
+std::string CaseName(const testing::TestParamInfo<Case>& info) {
+  return info.param.name;
+}
+
+// ---- Reading ----
+
+constexpr const char* kProfile =
+    "[OknoZolvex]\r\n"
+    "CheckTolkoVSloe=1\r\n"
+    "  Padded  =   some value   \r\n"
+    "Quoted=\"  inner  \"\r\n"
+    "Single='x'\r\n"
+    "Mismatched=\"x'\r\n"
+    "LoneQuote=\"\r\n"
+    "Empty=\r\n"
+    "Equals=a=b\r\n"
+    "\r\n"
+    "[Другой]\n"            // a lone LF ends a line too
+    "Имя=Значение\r"        // and a lone CR
+    "CheckTolkoVSloe=2\r\n";
+
+struct ReadCase {
+  const char* name;
+  const char* section;
+  const char* key;
+  const char* defaultValue;
+  const char* expected;
+};
+
+class ProfileReadTest : public testing::TestWithParam<ReadCase> {
+ protected:
+  void SetUp() override { WriteBytes(file_, Utf16Bytes(kProfile)); }
+  testsupport::ScratchFolder folder_;
+  fs::path file_ = folder_ / "UniZolvex.ini";
+  win::Services services_;
+};
+
+TEST_P(ProfileReadTest, FollowsTheProfileRules) {
+  std::string buffer = "stale";
+  const int32_t n = services_.GetPrivateProfileString(GetParam().section, GetParam().key,
+                                                      GetParam().defaultValue, buffer, 512, file_);
+  EXPECT_EQ(buffer, GetParam().expected);
+  EXPECT_EQ(n, runtime::Len(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, ProfileReadTest,
+    testing::Values(
+        ReadCase{"Plain", "OknoZolvex", "CheckTolkoVSloe", "d", "1"},
+        ReadCase{"NamesIgnoreCase", "OKNOZOLVEX", "checktolkovsloe", "d", "1"},
+        ReadCase{"BlanksDropped", "OknoZolvex", "Padded", "d", "some value"},
+        ReadCase{"OnePairOfQuotesRemoved", "OknoZolvex", "Quoted", "d", "  inner  "},
+        ReadCase{"SingleQuotesRemoved", "OknoZolvex", "Single", "d", "x"},
+        ReadCase{"MismatchedQuotesKept", "OknoZolvex", "Mismatched", "d", "\"x'"},
+        ReadCase{"LoneQuoteKept", "OknoZolvex", "LoneQuote", "d", "\""},
+        ReadCase{"PresentEmptyIsNotDefault", "OknoZolvex", "Empty", "dflt", ""},
+        ReadCase{"ValueKeepsLaterEquals", "OknoZolvex", "Equals", "d", "a=b"},
+        ReadCase{"MissingKeyGivesDefault", "OknoZolvex", "Nope", "dflt", "dflt"},
+        ReadCase{"DefaultLosesTrailingBlanks", "OknoZolvex", "Nope", "  dflt  ", "  dflt"},
+        ReadCase{"MissingSectionGivesDefault", "OknoOption", "CheckTolkoVSloe", "dflt", "dflt"},
+        ReadCase{"CyrillicNamesIgnoreCase", "другой", "ИМЯ", "d", "Значение"},
+        ReadCase{"SameKeyOtherSection", "Другой", "CheckTolkoVSloe", "d", "2"},
+        ReadCase{"KeyOfOtherSectionNotSeen", "OknoZolvex", "Имя", "d", "d"}),
+    CaseName<ReadCase>);
+
+TEST(ProfileTest, MissingFileGivesTheDefault) {
+  testsupport::ScratchFolder folder;
+  win::Services services;
+  std::string buffer;
+  EXPECT_EQ(services.GetPrivateProfileString("S", "K", "dflt", buffer, 512, folder / "absent.ini"), 4);
+  EXPECT_EQ(buffer, "dflt");
+}
+
+TEST(ProfileTest, LongValuesAreCutAtTheBuffer) {
+  testsupport::ScratchFolder folder;
+  const fs::path file = folder / "long.ini";
+  std::string cyrillic;
+  for (int i = 0; i < 600; ++i) cyrillic += "ж";
+  WriteBytes(file, Utf16Bytes("[S]\r\nLatin=" + std::string(600, 'a') + "\r\nCyrillic=" + cyrillic + "\r\n"));
+  win::Services services;
+  std::string buffer;
+  EXPECT_EQ(services.GetPrivateProfileString("S", "Latin", "", buffer, 512, file), 511);
+  EXPECT_EQ(buffer, std::string(511, 'a'));
+  // 511 UTF-16 units, whatever their UTF-8 length.
+  EXPECT_EQ(services.GetPrivateProfileString("S", "Cyrillic", "", buffer, 512, file), 511);
+  EXPECT_EQ(runtime::Len(buffer), 511);
+  EXPECT_EQ(buffer, runtime::Left(cyrillic, 511));
+}
+
+TEST(ProfileTest, ReadsUtf8FilesWithoutByteOrderMark) {
+  testsupport::ScratchFolder folder;
+  const fs::path file = folder / "lang.ini";
+  WriteBytes(file, "[MSG]\r\nMSG0001=Подключиться?\r\n");
+  win::Services services;
+  std::string buffer;
+  services.GetPrivateProfileString("MSG", "MSG0001", "", buffer, 512, file);
+  EXPECT_EQ(buffer, "Подключиться?");
+}
+
+// ---- Writing ----
+
+TEST(ProfileWriteTest, CreatesAUtf16FileWithByteOrderMark) {
+  testsupport::ScratchFolder folder;
+  const fs::path file = folder / "new.ini";
+  win::Services services;
+  EXPECT_TRUE(services.WritePrivateProfileString("OknoOption", "TextPlotnost", "7850", file));
+  EXPECT_EQ(ReadBytes(file), Utf16Bytes("[OknoOption]\r\nTextPlotnost=7850\r\n"));
+}
+
+TEST(ProfileWriteTest, ReplacesAddsAndAppendsInPlace) {
+  testsupport::ScratchFolder folder;
+  const fs::path file = folder / "UniZolvex.ini";
+  WriteBytes(file, Utf16Bytes("[A]\r\nOne=1\r\nTwo=2\r\n\r\n[B]\r\nx=y\r\n"));
+  win::Services services;
+  EXPECT_TRUE(services.WritePrivateProfileString("a", "ONE", "один", file));  // key kept as spelled
+  EXPECT_TRUE(services.WritePrivateProfileString("A", "Three", "3", file));   // after the last key
+  EXPECT_TRUE(services.WritePrivateProfileString("C", "z", "  padded  ", file));  // new section
+  EXPECT_EQ(ReadBytes(file), Utf16Bytes("[A]\r\nOne=один\r\nTwo=2\r\nThree=3\r\n\r\n[B]\r\nx=y\r\n"
+                                        "[C]\r\nz=  padded  \r\n"));
+  std::string buffer;
+  services.GetPrivateProfileString("c", "Z", "", buffer, 512, file);
+  EXPECT_EQ(buffer, "padded");
+}
+
+TEST(ProfileWriteTest, WritesIntoAFileHoldingOnlyTheByteOrderMark) {
+  testsupport::ScratchFolder folder;
+  const fs::path file = folder / "UniZolvex.ini";
+  WriteBytes(file, "\xFF\xFE");
+  win::Services services;
+  EXPECT_TRUE(services.WritePrivateProfileString("S", "K", "V", file));
+  EXPECT_EQ(ReadBytes(file), Utf16Bytes("[S]\r\nK=V\r\n"));
+}
+
+TEST(ProfileWriteTest, ReportsAFailedWrite) {
+  testsupport::ScratchFolder folder;
+  const fs::path file = folder / "missing-folder" / "x.ini";
+  win::Services services;
+  EXPECT_FALSE(services.WritePrivateProfileString("S", "K", "V", file));
+  EXPECT_FALSE(fs::exists(file));
+}
+
+// ---- Environment ----
+
+TEST(EnvironmentTest, OverridesHideTheProcessEnvironment) {
+  win::Services services;
+  const char* path = std::getenv("PATH");
+  ASSERT_NE(path, nullptr);
+  EXPECT_EQ(services.GetEnvironmentVariable("PATH"), path);
+  services.SetEnvironmentVariable("Path", "/only/here");  // names ignore case
+  EXPECT_EQ(services.GetEnvironmentVariable("PATH"), "/only/here");
+  services.ClearEnvironmentVariable("path");
+  EXPECT_EQ(services.GetEnvironmentVariable("PATH"), "");
+  EXPECT_EQ(std::getenv("PATH"), path);
+}
+
+TEST(EnvironmentTest, AppDataFallsBackToThePlatformFolder) {
+  win::Services services;
+  services.SetEnvironmentVariable("APPDATA", "/users/a/AppData/Roaming");
+  EXPECT_EQ(services.GetEnvironmentVariable("APPDATA"), "/users/a/AppData/Roaming");
+  services.ClearEnvironmentVariable("APPDATA");
+  services.SetEnvironmentVariable("XDG_CONFIG_HOME", "/xdg");
+  services.SetEnvironmentVariable("HOME", "/home/a");
+  EXPECT_EQ(services.GetEnvironmentVariable("appdata"), "/xdg");
+  services.ClearEnvironmentVariable("XDG_CONFIG_HOME");
+  EXPECT_EQ(services.GetEnvironmentVariable("APPDATA"), "/home/a/.config");
+  services.ClearEnvironmentVariable("HOME");
+  EXPECT_EQ(services.GetEnvironmentVariable("APPDATA"), "");
+}
+
+// ---- Message box ----
+
+TEST(MessageBoxTest, RecordsBoxesAndAnswersFromTheScript) {
+  win::Services services;
+  services.QueueMessageBoxAnswer(win::kIdNo);
+  EXPECT_EQ(services.MessageBox("Подключиться?", 36, "Velmora"), win::kIdNo);
+  EXPECT_EQ(services.MessageBox("Готово", 4160, "Velmora"), win::kIdOk);  // queue empty: default
+  ASSERT_EQ(services.MessageBoxes().size(), 2u);
+  EXPECT_EQ(services.MessageBoxes()[0], (win::MessageBoxCall{"Подключиться?", 36, "Velmora"}));
+  EXPECT_EQ(services.MessageBoxes()[1], (win::MessageBoxCall{"Готово", 4160, "Velmora"}));
+}
+
+TEST(MessageBoxTest, AnswerThatIsNoButtonIsAScriptFault) {
+  win::Services services;
+  services.QueueMessageBoxAnswer(win::kIdYes);
+  EXPECT_THROW(services.MessageBox("Error159753", 0, "Velmora"), std::logic_error);
+}
+
+TEST(MessageBoxTest, DefaultButtonFollowsTypeAndDefaultBits) {
+  const std::pair<int32_t, int32_t> cases[] = {
+      {0, win::kIdOk},      {16, win::kIdOk},    {4112, win::kIdOk},      {4160, win::kIdOk},
+      {36, win::kIdYes},    {4132, win::kIdYes}, {4 + 256, win::kIdNo},   {65, win::kIdOk},
+      {1 + 256, win::kIdCancel}, {3 + 512, win::kIdCancel}, {2 + 768, win::kIdAbort}};
+  for (const auto& [buttons, answer] : cases) {
+    EXPECT_EQ(win::Services::DefaultButton(buttons), answer) << buttons;
+  }
+}
+
+// ---- Shell open, the open-file dialog, key state ----
+
+TEST(ShellExecuteTest, RecordsCallsAndReturnsTheSetResult) {
+  win::Services services;
+  EXPECT_GT(services.ShellExecute("open", "/c/List/User1.ini", "", "/c", 1), 32);
+  services.SetShellExecuteResult(win::kShellNoAssociation);
+  EXPECT_EQ(services.ShellExecute("open", "https://example.org/", "", "", 5), 31);
+  ASSERT_EQ(services.ShellExecutes().size(), 2u);
+  EXPECT_EQ(services.ShellExecutes()[0], (win::ShellExecuteCall{"open", "/c/List/User1.ini", "", "/c", 1}));
+}
+
+TEST(OpenFileDialogTest, AnswersFromTheScriptAndRecordsTheRequest) {
+  win::Services services;
+  services.QueueOpenFileChoice("/d/Книга.xlsx");
+  services.QueueOpenFileCancel();
+  win::OpenFileName ofn;
+  ofn.structSize = 88;
+  ofn.filter = std::string("All\0*.*\0\0", 9);
+  ofn.file.assign(255, '\0');
+  ofn.maxFile = 255;
+  EXPECT_EQ(services.GetOpenFileName(ofn), 1);
+  EXPECT_EQ(ofn.file.substr(0, ofn.file.find('\0')), "/d/Книга.xlsx");
+  EXPECT_EQ(ofn.file.size(), 255u);
+  EXPECT_EQ(services.GetOpenFileName(ofn), 0);  // cancel
+  EXPECT_EQ(services.GetOpenFileName(ofn), 0);  // nothing scripted: cancel
+  ASSERT_EQ(services.OpenFileDialogs().size(), 3u);
+  EXPECT_EQ(services.OpenFileDialogs()[0].filter, std::string("All\0*.*\0\0", 9));
+  EXPECT_EQ(services.OpenFileDialogs()[0].file, std::string(255, '\0'));
+}
+
+TEST(OpenFileDialogTest, PathMustLeaveRoomForItsNul) {
+  win::Services services;
+  services.QueueOpenFileChoice(std::string(254, 'p'));
+  services.QueueOpenFileChoice(std::string(255, 'p'));
+  win::OpenFileName ofn;
+  ofn.file.assign(255, '\0');
+  ofn.maxFile = 255;
+  EXPECT_EQ(services.GetOpenFileName(ofn), 1);
+  ofn.file.assign(255, '\0');
+  EXPECT_EQ(services.GetOpenFileName(ofn), 0);
+}
+
+TEST(KeyStateTest, ReportsDownAndToggledKeys) {
+  constexpr int32_t kShift = 0x10;
+  constexpr int32_t kCapital = 0x14;
+  win::Services services;
+  EXPECT_EQ(services.GetKeyState(kShift), 0);
+  services.SetKeyDown(kShift, true);
+  services.SetKeyToggled(kCapital, true);
+  EXPECT_LT(services.GetKeyState(kShift), 0);
+  EXPECT_LT(services.GetAsyncKeyState(kShift), 0);
+  EXPECT_EQ(services.GetKeyState(kCapital), 1);
+  services.SetKeyDown(kShift, false);
+  EXPECT_EQ(services.GetKeyState(kShift), 0);
+}
+
+}  // namespace
