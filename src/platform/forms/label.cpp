@@ -1,0 +1,12 @@
+// Label: a person's click.
+#include "platform/forms/label.h"
+
+namespace forms {
+
+bool Label::Click() {
+  if (!TakesInput()) return false;
+  if (onClick) onClick();
+  return true;
+}
+
+}  // namespace forms

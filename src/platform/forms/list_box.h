@@ -1,0 +1,43 @@
+// ListBox: an ordered list of texts. It is never sorted by itself: every item goes where
+// AddItem puts it. Counts and positions are 16-bit, so the list holds at most 32,767 items.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/forms/control.h"
+
+namespace forms {
+
+class ListBox : public Control {
+ public:
+  using Control::Control;
+
+  void Clear();
+  // Inserts at index (0..ListCount) or appends; error 5 for another index or a full list.
+  void AddItem(std::string text, std::optional<int16_t> index = std::nullopt);
+  void RemoveItem(int16_t index);  // error 5 outside 0..ListCount - 1
+  // The item's text; error 381 outside 0..ListCount - 1.
+  const std::string& List(int16_t index) const;
+  void SetList(int16_t index, std::string text);
+  int16_t ListCount() const { return static_cast<int16_t>(items_.size()); }
+  // The chosen item, -1 for none. Setting it raises Click.
+  int16_t ListIndex() const { return listIndex_; }
+  void SetListIndex(int16_t index);
+  std::string Text() const;  // the chosen item's text, "" for none
+
+  std::function<void()> onClick;
+  // A person chooses an item. False when it cannot take input or the index is outside.
+  bool Choose(int16_t index);
+
+  static constexpr int32_t kMaxItems = 32767;
+
+ private:
+  std::vector<std::string> items_;
+  int16_t listIndex_ = -1;
+};
+
+}  // namespace forms
