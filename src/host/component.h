@@ -4,8 +4,12 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
 
 #include "host/shared_state.h"
+#include "platform/forms/form.h"
 
 namespace win { class Services; }
 namespace forms { class Runtime; }
@@ -29,12 +33,31 @@ struct Platform {
 
 class Component {
  public:
-  explicit Component(Platform platform) : platform(std::move(platform)) {}
+  explicit Component(Platform services) : platform(std::move(services)) {}
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
 
+  // The default instance of window class W (a forms::Form taking Component& in its
+  // constructor), created on first use as the runtime creates a window's default instance.
+  // Creating it does not load it; the forms model loads it when it is first shown or touched.
+  template <class W>
+  W& Window() {
+    auto& slot = windows_[std::type_index(typeid(W))];
+    if (!slot) slot = std::make_unique<W>(*this);
+    return static_cast<W&>(*slot);
+  }
+  // Whether the default instance of W has been created.
+  template <class W>
+  bool HasWindow() const {
+    return windows_.count(std::type_index(typeid(W))) != 0;
+  }
+
   Platform platform;
   SharedState vars;
+
+ private:
+  // Declared last, so windows are destroyed before anything else the component holds.
+  std::unordered_map<std::type_index, std::unique_ptr<forms::Form>> windows_;
 };
 
 }  // namespace velmora

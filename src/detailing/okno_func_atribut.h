@@ -1,0 +1,22 @@
+// OknoFuncAtribut: the block-attribute replacement dialog. While the component runs, closing it
+// only hides it.
+#pragma once
+
+#include <cstdint>
+
+#include "host/component.h"
+#include "platform/forms/form.h"
+
+namespace velmora {
+
+class OknoFuncAtribut : public forms::Form {
+ public:
+  explicit OknoFuncAtribut(Component& c);
+
+  void Form_QueryUnload(int16_t& Cancel, int16_t UnloadMode) override;
+
+ private:
+  Component& c_;
+};
+
+}  // namespace velmora
