@@ -1,0 +1,303 @@
+// Reading an .xlsx file: the package's parts by libzip, their XML by pugixml. Elements are
+// matched by local name, so that files whose writer puts a namespace prefix on every element
+// read the same.
+#include "platform/simexcel/xlsx_reader.h"
+
+#include <zip.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <pugixml.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/simexcel/cell_address.h"
+
+namespace simexcel {
+
+namespace {
+
+// No part of a workbook that we read is near this; a larger one is refused rather than read
+// into memory.
+constexpr zip_uint64_t kMaxPartBytes = 256u << 20;
+
+[[noreturn]] void Fail(const std::filesystem::path& path, const std::string& why) {
+  throw runtime::Error(excel::kErrApplication,
+                       "Cannot open the workbook '" + path.string() + "': " + why);
+}
+
+struct ZipCloser {
+  void operator()(zip_t* archive) const { zip_discard(archive); }
+};
+
+class Package {
+ public:
+  explicit Package(const std::filesystem::path& path) : path_(path) {
+    int error = 0;
+    archive_.reset(zip_open(path.string().c_str(), ZIP_RDONLY, &error));
+    if (!archive_) {
+      Fail(path, error == ZIP_ER_NOENT ? "the file does not exist" : "the file is no workbook");
+    }
+  }
+
+  // The part's bytes; nullopt when the package has no such part.
+  std::optional<std::string> Read(std::string name) const {
+    if (!name.empty() && name.front() == '/') name.erase(0, 1);
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat(archive_.get(), name.c_str(), 0, &stat) != 0) return std::nullopt;
+    if ((stat.valid & ZIP_STAT_SIZE) == 0 || stat.size > kMaxPartBytes) {
+      Fail(path_, "the part " + name + " is too large");
+    }
+    zip_file_t* file = zip_fopen(archive_.get(), name.c_str(), 0);
+    if (file == nullptr) Fail(path_, "the part " + name + " cannot be read");
+    std::string bytes(static_cast<size_t>(stat.size), '\0');
+    const zip_int64_t got = zip_fread(file, bytes.data(), stat.size);
+    zip_fclose(file);
+    if (got < 0 || static_cast<zip_uint64_t>(got) != stat.size) {
+      Fail(path_, "the part " + name + " is damaged");
+    }
+    return bytes;
+  }
+
+  pugi::xml_document Xml(const std::string& name, bool required) const {
+    pugi::xml_document doc;
+    const auto bytes = Read(name);
+    if (!bytes) {
+      if (required) Fail(path_, "the part " + name + " is missing");
+      return doc;
+    }
+    if (!doc.load_buffer(bytes->data(), bytes->size())) {
+      Fail(path_, "the part " + name + " is not well-formed");
+    }
+    return doc;
+  }
+
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+  std::unique_ptr<zip_t, ZipCloser> archive_;
+};
+
+std::string_view LocalName(std::string_view name) {
+  const size_t colon = name.find(':');
+  return colon == std::string_view::npos ? name : name.substr(colon + 1);
+}
+
+pugi::xml_node Child(pugi::xml_node node, std::string_view name) {
+  for (pugi::xml_node child : node.children()) {
+    if (child.type() == pugi::node_element && LocalName(child.name()) == name) return child;
+  }
+  return {};
+}
+
+template <class F>
+void ForEachChild(pugi::xml_node node, std::string_view name, F&& visit) {
+  for (pugi::xml_node child : node.children()) {
+    if (child.type() == pugi::node_element && LocalName(child.name()) == name) visit(child);
+  }
+}
+
+// An attribute by local name ("r:id" and "id" both answer "id").
+pugi::xml_attribute Attribute(pugi::xml_node node, std::string_view name) {
+  for (pugi::xml_attribute attr : node.attributes()) {
+    if (LocalName(attr.name()) == name) return attr;
+  }
+  return {};
+}
+
+// The text of a string item: its <t>, or the <t> of each of its runs; phonetic runs skipped.
+std::string ItemText(pugi::xml_node item) {
+  if (pugi::xml_node t = Child(item, "t")) return t.text().get();
+  std::string text;
+  ForEachChild(item, "r", [&](pugi::xml_node run) { text += Child(run, "t").text().get(); });
+  return text;
+}
+
+std::optional<double> ParseNumber(std::string_view text) {
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+// The workbook part's folder, for relative targets ("xl/").
+std::string ResolveTarget(const std::string& base, const std::string& target) {
+  if (!target.empty() && target.front() == '/') return target.substr(1);
+  std::string folder = base.substr(0, base.rfind('/') + 1);
+  std::string rest = target;
+  while (rest.rfind("../", 0) == 0) {
+    rest.erase(0, 3);
+    if (!folder.empty()) folder.pop_back();
+    folder = folder.substr(0, folder.rfind('/') + 1);
+  }
+  return folder + rest;
+}
+
+// The number format code of each cell style (index into cellXfs).
+std::vector<std::string> ReadStyles(const Package& package, const std::string& part) {
+  std::vector<std::string> styles;
+  if (part.empty()) return styles;
+  const pugi::xml_document doc = package.Xml(part, false);
+  const pugi::xml_node root = Child(doc, "styleSheet");
+  std::map<int, std::string> codes = {{0, ""},          {1, "0"},  {2, "0.00"},   {3, "#,##0"},
+                                      {4, "#,##0.00"},  {9, "0%"}, {10, "0.00%"}, {11, "0.00E+00"},
+                                      {14, "m/d/yyyy"}, {49, "@"}};
+  ForEachChild(Child(root, "numFmts"), "numFmt", [&](pugi::xml_node fmt) {
+    codes[Attribute(fmt, "numFmtId").as_int()] = Attribute(fmt, "formatCode").value();
+  });
+  ForEachChild(Child(root, "cellXfs"), "xf", [&](pugi::xml_node xf) {
+    const auto it = codes.find(Attribute(xf, "numFmtId").as_int());
+    std::string code = it == codes.end() ? "" : it->second;
+    if (code == "General") code.clear();
+    styles.push_back(std::move(code));
+  });
+  return styles;
+}
+
+// Excel's column width in characters from the file's width, which carries the padding of
+// the standard font (maximum digit width 7 pixels, 5 pixels of padding).
+double ColumnWidthFromFile(double fileWidth) {
+  if (fileWidth <= 0) return 0;
+  const double characters = (fileWidth * 7 - 5) / 7;
+  return characters <= 0 ? 0 : std::round(characters * 100) / 100;
+}
+
+void ReadSheet(const Package& package, const std::string& part,
+               const std::vector<std::string>& sharedStrings,
+               const std::vector<std::string>& styles, Sheet& sheet) {
+  const pugi::xml_document doc = package.Xml(part, true);
+  const pugi::xml_node root = Child(doc, "worksheet");
+  if (!root) Fail(package.Path(), "the part " + part + " is no worksheet");
+
+  ForEachChild(Child(root, "cols"), "col", [&](pugi::xml_node col) {
+    const int first = Attribute(col, "min").as_int();
+    const int last = std::min(Attribute(col, "max").as_int(), excel::kMaxColumns);
+    const pugi::xml_attribute width = Attribute(col, "width");
+    if (first < 1 || !width) return;
+    for (int c = first; c <= last; ++c) {
+      sheet.columnWidths[c] = ColumnWidthFromFile(width.as_double());
+    }
+  });
+
+  if (pugi::xml_node view = Child(Child(root, "sheetViews"), "sheetView")) {
+    if (pugi::xml_node selection = Child(view, "selection")) {
+      if (const auto cell = ParseCell(Attribute(selection, "activeCell").value())) {
+        sheet.activeCell = {cell->row, cell->column};
+      }
+    }
+  }
+
+  int32_t rowNumber = 0;
+  ForEachChild(Child(root, "sheetData"), "row", [&](pugi::xml_node row) {
+    const pugi::xml_attribute r = Attribute(row, "r");
+    rowNumber = r ? r.as_int() : rowNumber + 1;
+    if (rowNumber < 1 || rowNumber > excel::kMaxRows) {
+      Fail(package.Path(), "a row number is out of range");
+    }
+    int32_t columnNumber = 0;
+    ForEachChild(row, "c", [&](pugi::xml_node c) {
+      if (const pugi::xml_attribute ref = Attribute(c, "r")) {
+        const auto cellRef = ParseCell(ref.value());
+        if (!cellRef) Fail(package.Path(), std::string("a cell reference is bad: ") + ref.value());
+        columnNumber = cellRef->column;
+      } else {
+        ++columnNumber;
+      }
+      if (columnNumber > excel::kMaxColumns) Fail(package.Path(), "a column is out of range");
+
+      Cell& cell = sheet.At(rowNumber, columnNumber);
+      if (const pugi::xml_attribute s = Attribute(c, "s")) {
+        const auto index = static_cast<size_t>(s.as_uint());
+        if (index < styles.size()) cell.numberFormat = styles[index];
+      }
+      const std::string_view type = Attribute(c, "t").value();
+      const pugi::xml_node v = Child(c, "v");
+      if (type == "inlineStr") {
+        cell.value = ItemText(Child(c, "is"));
+      } else if (!v) {
+        cell.otherFormat = true;  // there only for its format
+      } else if (type == "s") {
+        const auto index = static_cast<size_t>(v.text().as_ullong());
+        if (index >= sharedStrings.size()) Fail(package.Path(), "a shared string is missing");
+        cell.value = sharedStrings[index];
+      } else if (type == "b") {
+        cell.value = std::string_view(v.text().get()) == "1";
+      } else if (type == "str" || type == "e" || type == "d") {
+        cell.value = std::string(v.text().get());
+      } else {
+        const auto number = ParseNumber(v.text().get());
+        if (!number) Fail(package.Path(), std::string("a number is bad: ") + v.text().get());
+        cell.value = *number;
+      }
+    });
+  });
+}
+
+}  // namespace
+
+Book ReadXlsx(const std::filesystem::path& path) {
+  const Package package(path);
+
+  // The workbook part, from the package's relationships.
+  std::string workbookPart = "xl/workbook.xml";
+  {
+    const pugi::xml_document rels = package.Xml("_rels/.rels", false);
+    ForEachChild(Child(rels, "Relationships"), "Relationship", [&](pugi::xml_node rel) {
+      if (std::string_view(Attribute(rel, "Type").value()).ends_with("/officeDocument")) {
+        workbookPart = ResolveTarget("", Attribute(rel, "Target").value());
+      }
+    });
+  }
+  const pugi::xml_document workbookDoc = package.Xml(workbookPart, true);
+  const pugi::xml_node workbook = Child(workbookDoc, "workbook");
+  if (!workbook) Fail(path, "the file is no workbook");
+
+  const std::string relsPart = workbookPart.substr(0, workbookPart.rfind('/') + 1) + "_rels/" +
+                               workbookPart.substr(workbookPart.rfind('/') + 1) + ".rels";
+  std::map<std::string, std::string> targets;
+  std::string sharedStringsPart;
+  std::string stylesPart;
+  {
+    const pugi::xml_document rels = package.Xml(relsPart, true);
+    ForEachChild(Child(rels, "Relationships"), "Relationship", [&](pugi::xml_node rel) {
+      const std::string target = ResolveTarget(workbookPart, Attribute(rel, "Target").value());
+      const std::string_view type = Attribute(rel, "Type").value();
+      targets[Attribute(rel, "Id").value()] = target;
+      if (type.ends_with("/sharedStrings")) sharedStringsPart = target;
+      if (type.ends_with("/styles")) stylesPart = target;
+    });
+  }
+
+  std::vector<std::string> sharedStrings;
+  if (!sharedStringsPart.empty()) {
+    const pugi::xml_document doc = package.Xml(sharedStringsPart, false);
+    ForEachChild(Child(doc, "sst"), "si",
+                 [&](pugi::xml_node si) { sharedStrings.push_back(ItemText(si)); });
+  }
+  const std::vector<std::string> styles = ReadStyles(package, stylesPart);
+
+  Book book;
+  ForEachChild(Child(workbook, "sheets"), "sheet", [&](pugi::xml_node sheetNode) {
+    const auto it = targets.find(Attribute(sheetNode, "id").value());
+    if (it == targets.end()) Fail(path, "a sheet has no part");
+    auto sheet = std::make_shared<Sheet>();
+    sheet->name = Attribute(sheetNode, "name").value();
+    ReadSheet(package, it->second, sharedStrings, styles, *sheet);
+    book.sheets.push_back(std::move(sheet));
+  });
+  if (book.sheets.empty()) Fail(path, "the workbook has no sheet");
+  const pugi::xml_node view = Child(Child(workbook, "bookViews"), "workbookView");
+  const auto activeTab = static_cast<size_t>(Attribute(view, "activeTab").as_uint());
+  book.activeSheet = activeTab < book.sheets.size() ? activeTab : 0;
+  return book;
+}
+
+}  // namespace simexcel
