@@ -1,0 +1,101 @@
+// The geometry kernel's costs: one section with its properties, mass properties and bounding box
+// of a turned solid, and building many placed solids.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/simcad/geom/solid.h"
+
+namespace {
+
+using simcad::geom::Matrix4;
+using simcad::geom::Profile;
+using simcad::geom::Solid;
+
+const Matrix4 kTurn = Matrix4::Translation({-7, 11, 4}) * Matrix4::Rotation({5, -3, 2}, {1, 2, 3}, 0.7);
+
+Solid Tube() { return Solid::Extrusion({{20, 0, 1}, {-20, 0, 1}}, {{{15, 0, 1}, {-15, 0, 1}}}, 100).Value(); }
+
+struct Shape {
+  const char* name;
+  std::function<Solid()> make;
+};
+
+const std::vector<Shape>& Shapes() {
+  static const std::vector<Shape> shapes{
+      {"box", [] { return Solid::Box({30, 20, 100}).Value(); }},
+      {"cylinder", [] { return Solid::Cylinder(20, 100).Value(); }},
+      {"tube", [] { return Tube(); }},
+      {"plate_with_rounded_corners",
+       [] {
+         const double b = std::tan(M_PI / 8);
+         return Solid::Extrusion({{5, 0, 0}, {35, 0, b}, {40, 5, 0}, {40, 15, b}, {35, 20, 0}, {5, 20, b}, {0, 15, 0},
+                                  {0, 5, b}},
+                                 {}, 100)
+             .Value();
+       }},
+  };
+  return shapes;
+}
+
+// One section across a turned solid and every property the measurement reads of it.
+void BM_SectionWithProperties(benchmark::State& state) {
+  const Shape& shape = Shapes()[state.range(0)];
+  const Solid solid = shape.make().Transformed(kTurn).Value();
+  const auto p = [&](double x, double y) { return kTurn.ApplyToPoint({x, y, 40}); };
+  for (auto _ : state) {
+    const auto region = solid.Section(p(0, 0), p(1, 0), p(0, 1));
+    benchmark::DoNotOptimize(region->Area());
+    benchmark::DoNotOptimize(region->Perimeter());
+    benchmark::DoNotOptimize(region->Centroid());
+    benchmark::DoNotOptimize(region->PrincipalMoments());
+    benchmark::DoNotOptimize(region->Curves());
+  }
+  state.SetLabel(shape.name);
+}
+BENCHMARK(BM_SectionWithProperties)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+// A solid that the plane misses (answered from the bounding box).
+void BM_SectionMissing(benchmark::State& state) {
+  const Solid solid = Solid::Box({30, 20, 100}).Value().Transformed(kTurn).Value();
+  solid.BoundingBox();
+  for (auto _ : state) benchmark::DoNotOptimize(solid.Section({0, 0, 1000}, {1, 0, 1000}, {0, 1, 1000}).Ok());
+}
+BENCHMARK(BM_SectionMissing)->Unit(benchmark::kMicrosecond);
+
+// Mass properties and bounding box of a freshly turned solid (the turn itself is a location).
+void BM_MassAndBoundingBoxOfTurnedSolid(benchmark::State& state) {
+  const Shape& shape = Shapes()[state.range(0)];
+  const Solid solid = shape.make();
+  double angle = 0.1;
+  for (auto _ : state) {
+    const Solid turned = solid.Transformed(Matrix4::Rotation({1, 2, 3}, {1, 2, 3}, angle += 0.01)).Value();
+    benchmark::DoNotOptimize(turned.Mass());
+    benchmark::DoNotOptimize(turned.BoundingBox());
+  }
+  state.SetLabel(shape.name);
+}
+BENCHMARK(BM_MassAndBoundingBoxOfTurnedSolid)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+// Building n placed solids, a quarter of each kind of the shapes above.
+void BM_BuildSolids(benchmark::State& state) {
+  const int64_t n = state.range(0);
+  for (auto _ : state) {
+    std::vector<Solid> solids;
+    solids.reserve(n);
+    for (int64_t i = 0; i < n; ++i) {
+      const Matrix4 place = Matrix4::Translation({double(i), 0, 0}) * Matrix4::Rotation({0, 0, 0}, {1, 1, 0}, 0.01 * i);
+      solids.push_back(Shapes()[i % 4].make().Transformed(place).Value());
+    }
+    benchmark::DoNotOptimize(solids.data());
+  }
+  state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_BuildSolids)->RangeMultiplier(10)->Range(10, 1000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,294 @@
+// Solids on OpenCASCADE: the primitive and extrusion factories, file reading, rigid motions,
+// mass properties, the tight bounding box and plane sections.
+#include "platform/simcad/geom/solid.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <sstream>
+
+#include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepGProp.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCone.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRepPrimAPI_MakePrism.hxx>
+#include <BRepPrimAPI_MakeSphere.hxx>
+#include <BRepTools.hxx>
+#include <BRep_Builder.hxx>
+#include <Bnd_Box.hxx>
+#include <GC_MakeArcOfCircle.hxx>
+#include <GProp_GProps.hxx>
+#include <IFSelect_ReturnStatus.hxx>
+#include <STEPControl_Reader.hxx>
+#include <ShapeUpgrade_UnifySameDomain.hxx>
+#include <Standard_Failure.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopLoc_Location.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Face.hxx>
+#include <TopoDS_Wire.hxx>
+#include <gp_Pln.hxx>
+
+#include "platform/simcad/geom/principal_axes.h"
+#include "platform/simcad/geom/shape_impl.h"
+
+namespace simcad::geom {
+namespace {
+
+bool Positive(double v) { return std::isfinite(v) && v > 0; }
+
+Result<Solid> Invalid(const std::string& what) { return {Status::kInvalidArgument, what}; }
+
+Solid Wrap(TopoDS_Shape shape) { return Solid(std::make_shared<const Solid::Impl>(std::move(shape))); }
+
+// Runs a kernel construction; a kernel exception becomes kKernelFailure.
+template <class F>
+Result<Solid> Build(const char* what, F&& make) {
+  try {
+    return Wrap(make());
+  } catch (const Standard_Failure& failure) {
+    return {Status::kKernelFailure, std::string(what) + ": " + failure.GetMessageString()};
+  }
+}
+
+// One profile edge: a straight segment or the arc of that bulge to the next vertex.
+TopoDS_Edge ProfileEdge(const ProfileVertex& from, const ProfileVertex& to) {
+  const gp_Pnt p(from.x, from.y, 0);
+  const gp_Pnt q(to.x, to.y, 0);
+  if (from.bulge == 0) return BRepBuilderAPI_MakeEdge(p, q).Edge();
+  // The arc's middle point lies off the chord's midpoint by the sagitta bulge * chord / 2, to the
+  // right of the chord for a counter-clockwise arc.
+  const double cx = to.x - from.x;
+  const double cy = to.y - from.y;
+  const double sagittaPerChord = from.bulge / 2;
+  const gp_Pnt middle((from.x + to.x) / 2 + cy * sagittaPerChord, (from.y + to.y) / 2 - cx * sagittaPerChord, 0);
+  return BRepBuilderAPI_MakeEdge(GC_MakeArcOfCircle(p, middle, q).Value()).Edge();
+}
+
+// The signed area of a closed profile (positive counter-clockwise): the polygon of its vertices
+// plus the circular segment of each arc, r^2 (theta - sin theta) / 2 with the signed angle theta.
+double SignedArea(const Profile& profile) {
+  double area = 0;
+  for (size_t i = 0; i < profile.size(); ++i) {
+    const ProfileVertex& a = profile[i];
+    const ProfileVertex& b = profile[(i + 1) % profile.size()];
+    area += (a.x * b.y - b.x * a.y) / 2;
+    if (a.bulge != 0) {
+      const double chord = std::hypot(b.x - a.x, b.y - a.y);
+      const double theta = 4 * std::atan(a.bulge);
+      const double radius = chord / (2 * std::sin(std::abs(theta) / 2));
+      area += radius * radius * (theta - std::sin(theta)) / 2;
+    }
+  }
+  return area;
+}
+
+// The wire of a profile, oriented counter-clockwise (or clockwise for a hole).
+Result<TopoDS_Wire> ProfileWire(const Profile& profile, bool counterClockwise, const std::string& name) {
+  if (profile.size() < 2) return {Status::kInvalidArgument, name + ": fewer than two vertices"};
+  for (size_t i = 0; i < profile.size(); ++i) {
+    const ProfileVertex& a = profile[i];
+    const ProfileVertex& b = profile[(i + 1) % profile.size()];
+    if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(a.bulge)) {
+      return {Status::kInvalidArgument, name + ": vertex " + std::to_string(i) + " is not finite"};
+    }
+    if (std::hypot(b.x - a.x, b.y - a.y) <= 1e-9) {
+      return {Status::kInvalidArgument, name + ": vertices " + std::to_string(i) + " and the next coincide"};
+    }
+  }
+  const double area = SignedArea(profile);
+  if (!(std::abs(area) > 1e-12)) return {Status::kInvalidArgument, name + ": encloses no area"};
+  BRepBuilderAPI_MakeWire wire;
+  for (size_t i = 0; i < profile.size(); ++i) wire.Add(ProfileEdge(profile[i], profile[(i + 1) % profile.size()]));
+  if (!wire.IsDone()) return {Status::kInvalidArgument, name + ": does not close"};
+  TopoDS_Wire w = wire.Wire();
+  if ((area > 0) != counterClockwise) w.Reverse();
+  return w;
+}
+
+// The solids of a shape read from a file, in file order.
+Result<std::vector<Solid>> SolidsOf(const TopoDS_Shape& shape, const std::string& path) {
+  std::vector<Solid> solids;
+  for (TopExp_Explorer e(shape, TopAbs_SOLID); e.More(); e.Next()) solids.push_back(Wrap(e.Current()));
+  if (solids.empty()) return {Status::kNoSolid, path};
+  return solids;
+}
+
+// The 3x3 rotation nearest to m (polar decomposition by Newton's iteration R := (R + R^-T) / 2).
+std::array<std::array<double, 3>, 3> NearestRotation(const Matrix4& motion) {
+  std::array<std::array<double, 3>, 3> r{};
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 0; j < 3; ++j) r[i][j] = motion(i, j);
+  }
+  for (int iteration = 0; iteration < 4; ++iteration) {
+    // R^-T = cofactor matrix / det.
+    std::array<std::array<double, 3>, 3> cof{};
+    for (int i = 0; i < 3; ++i) {
+      for (int j = 0; j < 3; ++j) {
+        const int i1 = (i + 1) % 3, i2 = (i + 2) % 3, j1 = (j + 1) % 3, j2 = (j + 2) % 3;
+        cof[i][j] = r[i1][j1] * r[i2][j2] - r[i1][j2] * r[i2][j1];
+      }
+    }
+    const double det = r[0][0] * cof[0][0] + r[0][1] * cof[0][1] + r[0][2] * cof[0][2];
+    for (int i = 0; i < 3; ++i) {
+      for (int j = 0; j < 3; ++j) r[i][j] = (r[i][j] + cof[i][j] / det) / 2;
+    }
+  }
+  return r;
+}
+
+}  // namespace
+
+Result<gp_Trsf> ToTrsf(const Matrix4& motion) {
+  if (!motion.IsRigid()) return {Status::kNotRigid, "the matrix is not a rigid motion"};
+  const auto r = NearestRotation(motion);
+  gp_Trsf trsf;
+  try {
+    trsf.SetValues(r[0][0], r[0][1], r[0][2], motion(0, 3), r[1][0], r[1][1], r[1][2], motion(1, 3), r[2][0], r[2][1],
+                   r[2][2], motion(2, 3));
+  } catch (const Standard_Failure& failure) {
+    return {Status::kNotRigid, failure.GetMessageString()};
+  }
+  return trsf;
+}
+
+Solid::Solid(std::shared_ptr<const Impl> impl) : impl_(std::move(impl)) {}
+
+Result<Solid> Solid::Box(const Vec3& size) {
+  if (!Positive(size[0]) || !Positive(size[1]) || !Positive(size[2])) return Invalid("box size not positive");
+  return Build("box", [&] { return BRepPrimAPI_MakeBox(size[0], size[1], size[2]).Shape(); });
+}
+
+Result<Solid> Solid::Cylinder(double radius, double height) {
+  if (!Positive(radius) || !Positive(height)) return Invalid("cylinder radius or height not positive");
+  return Build("cylinder", [&] { return BRepPrimAPI_MakeCylinder(radius, height).Shape(); });
+}
+
+Result<Solid> Solid::Cone(double radius, double height) {
+  if (!Positive(radius) || !Positive(height)) return Invalid("cone radius or height not positive");
+  return Build("cone", [&] { return BRepPrimAPI_MakeCone(radius, 0, height).Shape(); });
+}
+
+Result<Solid> Solid::Sphere(double radius) {
+  if (!Positive(radius)) return Invalid("sphere radius not positive");
+  return Build("sphere", [&] { return BRepPrimAPI_MakeSphere(radius).Shape(); });
+}
+
+Result<Solid> Solid::Extrusion(const Profile& outer, const std::vector<Profile>& holes, double height) {
+  if (!Positive(height)) return Invalid("extrusion height not positive");
+  try {
+    auto outerWire = ProfileWire(outer, true, "profile");
+    if (!outerWire) return {outerWire.GetStatus(), outerWire.Message()};
+    BRepBuilderAPI_MakeFace face(gp_Pln(), *outerWire, true);
+    for (size_t i = 0; i < holes.size(); ++i) {
+      auto holeWire = ProfileWire(holes[i], false, "hole " + std::to_string(i));
+      if (!holeWire) return {holeWire.GetStatus(), holeWire.Message()};
+      face.Add(*holeWire);
+    }
+    if (!face.IsDone()) return Invalid("profile does not make a face");
+    // Self-intersecting loops, holes outside the profile or touching it fail the check.
+    if (!BRepCheck_Analyzer(face.Face()).IsValid()) return Invalid("profile or holes intersect or nest wrongly");
+    // Merge consecutive arcs of one circle (a circle given as two arcs) and collinear segments,
+    // so that the side faces and sections show the true curves.
+    ShapeUpgrade_UnifySameDomain unify(face.Face(), true, true, false);
+    unify.Build();
+    return Wrap(BRepPrimAPI_MakePrism(unify.Shape(), gp_Vec(0, 0, height)).Shape());
+  } catch (const Standard_Failure& failure) {
+    return {Status::kKernelFailure, std::string("extrusion: ") + failure.GetMessageString()};
+  }
+}
+
+Result<std::vector<Solid>> Solid::ReadBrep(const std::string& path) {
+  if (!std::filesystem::is_regular_file(path)) return {Status::kFileNotFound, path};
+  TopoDS_Shape shape;
+  BRep_Builder builder;
+  try {
+    if (!BRepTools::Read(shape, path.c_str(), builder) || shape.IsNull()) return {Status::kReadFailed, path};
+  } catch (const Standard_Failure&) {
+    return {Status::kReadFailed, path};
+  }
+  return SolidsOf(shape, path);
+}
+
+Result<std::vector<Solid>> Solid::ReadStep(const std::string& path) {
+  if (!std::filesystem::is_regular_file(path)) return {Status::kFileNotFound, path};
+  try {
+    STEPControl_Reader reader;
+    if (reader.ReadFile(path.c_str()) != IFSelect_RetDone) return {Status::kReadFailed, path};
+    reader.TransferRoots();
+    return SolidsOf(reader.OneShape(), path);
+  } catch (const Standard_Failure&) {
+    return {Status::kReadFailed, path};
+  }
+}
+
+std::string Solid::BrepText() const {
+  std::ostringstream out;
+  BRepTools::Write(impl_->shape, out);
+  return out.str();
+}
+
+Result<Solid> Solid::FromBrepText(std::string_view text) {
+  std::istringstream in{std::string(text)};
+  TopoDS_Shape shape;
+  BRep_Builder builder;
+  try {
+    BRepTools::Read(shape, in, builder);
+  } catch (const Standard_Failure&) {
+    return {Status::kReadFailed, "solid text"};
+  }
+  TopExp_Explorer e(shape, TopAbs_SOLID);
+  if (shape.IsNull() || !e.More()) return {Status::kNoSolid, "solid text"};
+  return Wrap(e.Current());
+}
+
+Result<Solid> Solid::Transformed(const Matrix4& motion) const {
+  auto trsf = ToTrsf(motion);
+  if (!trsf) return {trsf.GetStatus(), trsf.Message()};
+  return Wrap(impl_->shape.Moved(TopLoc_Location(*trsf)));
+}
+
+MassProperties Solid::Mass() const {
+  std::call_once(impl_->massOnce, [this] {
+    GProp_GProps props;
+    BRepGProp::VolumeProperties(impl_->shape, props);
+    const gp_Mat inertia = props.MatrixOfInertia();  // about the centroid, world-parallel axes
+    Tensor3 tensor{};
+    for (int i = 0; i < 3; ++i) {
+      for (int j = 0; j < 3; ++j) tensor[i][j] = inertia(i + 1, j + 1);
+    }
+    const PrincipalAxes axes = PrincipalAxesOf(tensor);
+    MassProperties& mass = impl_->mass;
+    mass.volume = props.Mass();
+    mass.centroid = ToVec3(props.CentreOfMass());
+    mass.moments = axes.moments;
+    mass.directions = axes.directions;
+  });
+  return impl_->mass;
+}
+
+Box3 Solid::BoundingBox() const {
+  std::call_once(impl_->boxOnce, [this] {
+    // On the exact geometry, without the shapes' tolerances: tight for analytic faces.
+    Bnd_Box box;
+    BRepBndLib::AddOptimal(impl_->shape, box, false, false);
+    Box3& b = impl_->box;
+    box.Get(b.min[0], b.min[1], b.min[2], b.max[0], b.max[1], b.max[2]);
+  });
+  return impl_->box;
+}
+
+Result<Region> Solid::Section(const Vec3& p1, const Vec3& p2, const Vec3& p3) const {
+  return SectionOf(*this, *impl_, p1, p2, p3, SectionPath::kFastest);
+}
+
+Result<Region> SectionByBooleans(const Solid& solid, const Vec3& p1, const Vec3& p2, const Vec3& p3) {
+  return SectionOf(solid, *solid.impl_, p1, p2, p3, SectionPath::kBooleans);
+}
+
+}  // namespace simcad::geom
