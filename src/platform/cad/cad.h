@@ -1,0 +1,20 @@
+// The whole CAD object model in one include.
+#pragma once
+
+#include "platform/cad/application.h"
+#include "platform/cad/block.h"
+#include "platform/cad/curve.h"
+#include "platform/cad/database.h"
+#include "platform/cad/entity.h"
+#include "platform/cad/group.h"
+#include "platform/cad/layer.h"
+#include "platform/cad/layout.h"
+#include "platform/cad/region.h"
+#include "platform/cad/selection_set.h"
+#include "platform/cad/solid.h"
+#include "platform/cad/table.h"
+#include "platform/cad/text_style.h"
+#include "platform/cad/types.h"
+#include "platform/cad/ucs.h"
+#include "platform/cad/utility.h"
+#include "platform/cad/viewport.h"

@@ -1,0 +1,903 @@
+// Drawing files in JSON: a strict reader that names the file and the field of every problem,
+// and a writer of the same form. One table of solid kinds drives both directions.
+#include "platform/simcad/drawing_file.h"
+
+#include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+#include "platform/runtime/text.h"
+#include "platform/simcad/entities.h"
+#include "platform/simcad/world.h"
+
+namespace simcad {
+
+using Json = nlohmann::ordered_json;
+
+DrawingFileError::DrawingFileError(const std::filesystem::path& file, const std::string& field,
+                                   const std::string& problem)
+    : std::runtime_error(file.string() + ": " + (field.empty() ? "" : field + ": ") + problem),
+      field_(field) {}
+
+namespace {
+
+struct SolidKindName {
+  SolidSource::Kind kind;
+  const char* name;
+};
+constexpr SolidKindName kSolidKinds[] = {
+    {SolidSource::Kind::kBox, "box"},         {SolidSource::Kind::kCylinder, "cylinder"},
+    {SolidSource::Kind::kCone, "cone"},       {SolidSource::Kind::kSphere, "sphere"},
+    {SolidSource::Kind::kExtrusion, "extrusion"}, {SolidSource::Kind::kBrep, "brep"},
+    {SolidSource::Kind::kStep, "step"},       {SolidSource::Kind::kBrepText, "brep"},
+};
+
+const char* SolidKindText(SolidSource::Kind kind) {
+  for (const auto& k : kSolidKinds) {
+    if (k.kind == kind) return k.name;
+  }
+  VELMORA_CHECK(false);
+  return "";
+}
+
+const char* RowTypeText(int32_t type) {
+  switch (type) {
+    case cad::kRowTitle: return "title";
+    case cad::kRowHeader: return "header";
+    default: return "data";
+  }
+}
+
+// ---------------------------------------------------------------- reading
+
+class Reader {
+ public:
+  explicit Reader(std::filesystem::path file) : file_(std::move(file)) {}
+
+  [[noreturn]] void Fail(const std::string& field, const std::string& problem) const {
+    throw DrawingFileError(file_, field, problem);
+  }
+  const std::filesystem::path& File() const { return file_; }
+
+ private:
+  std::filesystem::path file_;
+};
+
+// An object of the file whose keys are read one by one; Done() rejects the keys nobody read.
+class Fields {
+ public:
+  Fields(const Reader& reader, const Json& object, std::string path)
+      : reader_(reader), object_(object), path_(std::move(path)) {
+    if (!object_.is_object()) reader_.Fail(path_, "expected an object");
+  }
+
+  std::string Path(const std::string& key) const { return path_.empty() ? key : path_ + "." + key; }
+  bool Has(const std::string& key) const { return object_.contains(key); }
+  const Json* Get(const std::string& key) {
+    read_.insert(key);
+    auto it = object_.find(key);
+    return it == object_.end() ? nullptr : &*it;
+  }
+  const Json& Require(const std::string& key) {
+    const Json* v = Get(key);
+    if (v == nullptr) reader_.Fail(Path(key), "missing");
+    return *v;
+  }
+
+  double Number(const std::string& key, std::optional<double> fallback = std::nullopt) {
+    const Json* v = fallback ? Get(key) : &Require(key);
+    if (v == nullptr) return *fallback;
+    if (!v->is_number()) reader_.Fail(Path(key), "expected a number");
+    return v->get<double>();
+  }
+  double Positive(const std::string& key) {
+    const double d = Number(key);
+    if (!(d > 0) || !std::isfinite(d)) reader_.Fail(Path(key), "expected a positive number");
+    return d;
+  }
+  int32_t Integer(const std::string& key, int32_t fallback, int32_t lo, int32_t hi) {
+    const Json* v = Get(key);
+    if (v == nullptr) return fallback;
+    if (!v->is_number_integer() || v->get<int64_t>() < lo || v->get<int64_t>() > hi) {
+      reader_.Fail(Path(key), "expected a whole number from " + std::to_string(lo) + " to " +
+                                  std::to_string(hi));
+    }
+    return static_cast<int32_t>(v->get<int64_t>());
+  }
+  bool Bool(const std::string& key, bool fallback) {
+    const Json* v = Get(key);
+    if (v == nullptr) return fallback;
+    if (!v->is_boolean()) reader_.Fail(Path(key), "expected true or false");
+    return v->get<bool>();
+  }
+  std::string String(const std::string& key, std::optional<std::string> fallback = std::nullopt) {
+    const Json* v = fallback ? Get(key) : &Require(key);
+    if (v == nullptr) return *fallback;
+    if (!v->is_string()) reader_.Fail(Path(key), "expected a text");
+    return v->get<std::string>();
+  }
+  geom::Vec3 Point(const std::string& key, std::optional<geom::Vec3> fallback = std::nullopt) {
+    const Json* v = fallback ? Get(key) : &Require(key);
+    if (v == nullptr) return *fallback;
+    return PointOf(*v, Path(key));
+  }
+  geom::Vec3 PointOf(const Json& v, const std::string& path) const {
+    if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number()) {
+      reader_.Fail(path, "expected 3 numbers");
+    }
+    return {v[0].get<double>(), v[1].get<double>(), v[2].get<double>()};
+  }
+  const Json& Array(const std::string& key) {
+    const Json& v = Require(key);
+    if (!v.is_array()) reader_.Fail(Path(key), "expected a list");
+    return v;
+  }
+  const Json* OptionalArray(const std::string& key) {
+    const Json* v = Get(key);
+    if (v != nullptr && !v->is_array()) reader_.Fail(Path(key), "expected a list");
+    return v;
+  }
+
+  void Done() const {
+    for (auto it = object_.begin(); it != object_.end(); ++it) {
+      if (!read_.count(it.key())) reader_.Fail(Path(it.key()), "unknown field");
+    }
+  }
+  const Reader& GetReader() const { return reader_; }
+
+ private:
+  const Reader& reader_;
+  const Json& object_;
+  std::string path_;
+  std::set<std::string> read_;
+};
+
+std::string Indexed(const std::string& path, size_t i) { return path + "[" + std::to_string(i) + "]"; }
+
+Placement ReadPlacement(Fields& owner) {
+  Placement p;
+  const Json* v = owner.Get("placement");
+  if (v == nullptr) return p;
+  Fields f(owner.GetReader(), *v, owner.Path("placement"));
+  if (const Json* rotate = f.OptionalArray("rotate")) {
+    for (size_t i = 0; i < rotate->size(); ++i) {
+      const Json& r = (*rotate)[i];
+      const std::string path = Indexed(f.Path("rotate"), i);
+      if (!r.is_array() || r.size() != 4 || !r[0].is_number() || !r[1].is_number() ||
+          !r[2].is_number() || !r[3].is_number()) {
+        f.GetReader().Fail(path, "expected [ax, ay, az, degrees]");
+      }
+      const std::array<double, 4> q{r[0].get<double>(), r[1].get<double>(), r[2].get<double>(),
+                                    r[3].get<double>()};
+      if (q[0] == 0 && q[1] == 0 && q[2] == 0) f.GetReader().Fail(path, "the axis is zero");
+      p.rotate.push_back(q);
+    }
+  }
+  p.translate = f.Point("translate", geom::Vec3{});
+  f.Done();
+  return p;
+}
+
+geom::Profile ReadProfile(const Reader& reader, const Json& v, const std::string& path) {
+  if (!v.is_array() || v.size() < 2) reader.Fail(path, "expected a list of at least 2 vertices");
+  geom::Profile profile;
+  for (size_t i = 0; i < v.size(); ++i) {
+    const Json& p = v[i];
+    const bool ok = p.is_array() && (p.size() == 2 || p.size() == 3) && p[0].is_number() &&
+                    p[1].is_number() && (p.size() == 2 || p[2].is_number());
+    if (!ok) reader.Fail(Indexed(path, i), "expected [x, y] or [x, y, bulge]");
+    profile.push_back({p[0].get<double>(), p[1].get<double>(), p.size() == 3 ? p[2].get<double>() : 0.0});
+  }
+  return profile;
+}
+
+// The shape fields of a solid entry (its "type" already read).
+SolidSource ReadSolidSource(Fields& f, SolidSource::Kind kind) {
+  SolidSource s;
+  s.kind = kind;
+  switch (kind) {
+    case SolidSource::Kind::kBox: {
+      s.size = f.Point("size");
+      for (double d : s.size) {
+        if (!(d > 0) || !std::isfinite(d)) f.GetReader().Fail(f.Path("size"), "expected 3 positive numbers");
+      }
+      break;
+    }
+    case SolidSource::Kind::kCylinder:
+    case SolidSource::Kind::kCone:
+      s.radius = f.Positive("radius");
+      s.height = f.Positive("height");
+      break;
+    case SolidSource::Kind::kSphere: s.radius = f.Positive("radius"); break;
+    case SolidSource::Kind::kExtrusion: {
+      s.profile = ReadProfile(f.GetReader(), f.Require("profile"), f.Path("profile"));
+      if (const Json* holes = f.OptionalArray("holes")) {
+        for (size_t i = 0; i < holes->size(); ++i) {
+          s.holes.push_back(ReadProfile(f.GetReader(), (*holes)[i], Indexed(f.Path("holes"), i)));
+        }
+      }
+      s.height = f.Positive("height");
+      break;
+    }
+    case SolidSource::Kind::kBrep:
+    case SolidSource::Kind::kStep:
+    case SolidSource::Kind::kBrepText: {
+      if (kind == SolidSource::Kind::kBrep && f.Has("text")) {
+        s.kind = SolidSource::Kind::kBrepText;
+        s.text = f.String("text");
+        break;
+      }
+      const std::filesystem::path relative = f.String("file");
+      s.file = (f.GetReader().File().parent_path() / relative).lexically_normal().string();
+      s.index = f.Integer("index", -1, 0, 1 << 30);
+      break;
+    }
+  }
+  s.placement = ReadPlacement(f);
+  return s;
+}
+
+// The solids a source makes (a file without "index" makes one per solid in it), placed.
+std::vector<std::pair<geom::Solid, SolidSource>> BuildSolids(const Reader& reader,
+                                                             const SolidSource& source,
+                                                             const std::string& path) {
+  auto fail = [&](const std::string& field, geom::Status status, const std::string& message) {
+    reader.Fail(field, std::string(geom::StatusText(status)) + (message.empty() ? "" : ": " + message));
+  };
+  std::vector<std::pair<geom::Solid, SolidSource>> out;
+  auto add = [&](const geom::Solid& base, SolidSource s) {
+    auto placed = base.Transformed(s.placement.Matrix());
+    if (!placed) fail(path + ".placement", placed.GetStatus(), placed.Message());
+    out.emplace_back(std::move(placed).Value(), std::move(s));
+  };
+  auto single = [&](geom::Result<geom::Solid> made, const std::string& field) {
+    if (!made) fail(field, made.GetStatus(), made.Message());
+    add(made.Value(), source);
+  };
+  switch (source.kind) {
+    case SolidSource::Kind::kBox: single(geom::Solid::Box(source.size), path + ".size"); break;
+    case SolidSource::Kind::kCylinder:
+      single(geom::Solid::Cylinder(source.radius, source.height), path);
+      break;
+    case SolidSource::Kind::kCone: single(geom::Solid::Cone(source.radius, source.height), path); break;
+    case SolidSource::Kind::kSphere: single(geom::Solid::Sphere(source.radius), path); break;
+    case SolidSource::Kind::kExtrusion:
+      single(geom::Solid::Extrusion(source.profile, source.holes, source.height), path + ".profile");
+      break;
+    case SolidSource::Kind::kBrepText: single(geom::Solid::FromBrepText(source.text), path + ".text"); break;
+    case SolidSource::Kind::kBrep:
+    case SolidSource::Kind::kStep: {
+      auto solids = source.kind == SolidSource::Kind::kBrep ? geom::Solid::ReadBrep(source.file)
+                                                            : geom::Solid::ReadStep(source.file);
+      if (!solids) fail(path + ".file", solids.GetStatus(), source.file);
+      const auto& all = solids.Value();
+      if (source.index >= 0) {
+        if (source.index >= static_cast<int>(all.size())) {
+          reader.Fail(path + ".index", "the file holds " + std::to_string(all.size()) + " solids");
+        }
+        add(all[static_cast<size_t>(source.index)], source);
+      } else {
+        for (size_t k = 0; k < all.size(); ++k) {
+          SolidSource s = source;
+          s.index = static_cast<int>(k);
+          add(all[k], s);
+        }
+      }
+      break;
+    }
+  }
+  return out;
+}
+
+std::optional<SolidSource::Kind> SolidKindOf(const std::string& type) {
+  for (const auto& k : kSolidKinds) {
+    if (type == k.name) return k.kind;
+  }
+  return std::nullopt;
+}
+
+void ReadCommon(Fields& f, Drawing& drawing, EntityBase& e) {
+  e.layer = f.String("layer", std::string("0"));
+  if (drawing.FindLayer(e.layer) == nullptr) f.GetReader().Fail(f.Path("layer"), "no layer \"" + e.layer + "\" in layers");
+  e.layer = drawing.FindLayer(e.layer)->name;
+  e.color = f.Integer("color", cad::kColorByLayer, 0, 256);
+  e.visible = f.Bool("visible", true);
+}
+
+TableEntity::RowStyle ReadRowStyle(Fields& f) {
+  TableEntity::RowStyle s;
+  s.textStyle = f.String("textStyle", s.textStyle);
+  s.textHeight = f.Number("textHeight", s.textHeight);
+  if (const Json* w = f.OptionalArray("gridLineWeights")) {
+    if (w->size() != 6) f.GetReader().Fail(f.Path("gridLineWeights"), "expected 6 whole numbers");
+    for (size_t k = 0; k < 6; ++k) {
+      if (!(*w)[k].is_number_integer()) f.GetReader().Fail(Indexed(f.Path("gridLineWeights"), k), "expected a whole number");
+      s.gridWeight[k] = (*w)[k].get<int32_t>();
+    }
+  }
+  if (const Json* v = f.OptionalArray("gridVisible")) {
+    if (v->size() != 6) f.GetReader().Fail(f.Path("gridVisible"), "expected 6 booleans");
+    for (size_t k = 0; k < 6; ++k) {
+      if (!(*v)[k].is_boolean()) f.GetReader().Fail(Indexed(f.Path("gridVisible"), k), "expected true or false");
+      s.gridVisible[k] = (*v)[k].get<bool>();
+    }
+  }
+  f.Done();
+  return s;
+}
+
+std::shared_ptr<TableEntity> ReadTable(Fields& f) {
+  const Reader& reader = f.GetReader();
+  auto t = std::make_shared<TableEntity>(f.Point("insertion"), 0, 0, 0, 0);
+  t->xDirection = f.Point("xDirection", geom::Vec3{1, 0, 0});
+  t->yDirection = f.Point("yDirection", geom::Vec3{0, 1, 0});
+  const Json& widths = f.Array("columnWidths");
+  for (size_t c = 0; c < widths.size(); ++c) {
+    if (!widths[c].is_number() || !(widths[c].get<double>() > 0)) reader.Fail(Indexed(f.Path("columnWidths"), c), "expected a positive number");
+    t->columnWidths.push_back(widths[c].get<double>());
+  }
+  if (t->columnWidths.empty()) reader.Fail(f.Path("columnWidths"), "a table has at least one column");
+  const Json& rows = f.Array("rows");
+  if (rows.empty()) reader.Fail(f.Path("rows"), "a table has at least one row");
+  for (size_t r = 0; r < rows.size(); ++r) {
+    Fields rf(reader, rows[r], Indexed(f.Path("rows"), r));
+    TableEntity::Row row;
+    const std::string type = rf.String("type");
+    if (type == "title") row.type = cad::kRowTitle;
+    else if (type == "header") row.type = cad::kRowHeader;
+    else if (type == "data") row.type = cad::kRowData;
+    else reader.Fail(rf.Path("type"), "expected \"title\", \"header\" or \"data\"");
+    row.height = rf.Positive("height");
+    const Json& cells = rf.Array("cells");
+    if (cells.size() != t->columnWidths.size()) reader.Fail(rf.Path("cells"), "expected one cell per column");
+    for (size_t c = 0; c < cells.size(); ++c) {
+      Fields cf(reader, cells[c], Indexed(rf.Path("cells"), c));
+      TableEntity::Cell cell;
+      cell.text = cf.String("text", std::string());
+      cell.alignment = cf.Integer("alignment", 1, 1, 9);
+      cf.Done();
+      row.cells.push_back(cell);
+    }
+    rf.Done();
+    t->rows.push_back(std::move(row));
+  }
+  t->horzMargin = f.Number("horzCellMargin", t->horzMargin);
+  t->vertMargin = f.Number("vertCellMargin", t->vertMargin);
+  if (const Json* styles = f.Get("rowStyles")) {
+    Fields sf(reader, *styles, f.Path("rowStyles"));
+    for (int32_t type : {cad::kRowTitle, cad::kRowHeader, cad::kRowData}) {
+      if (const Json* s = sf.Get(RowTypeText(type))) {
+        Fields one(reader, *s, sf.Path(RowTypeText(type)));
+        t->styles[type] = ReadRowStyle(one);
+      }
+    }
+    sf.Done();
+  }
+  t->regenerateSuppressed = f.Bool("regenerateSuppressed", false);
+  return t;
+}
+
+// Reads one entity entry into `space`; returns the entities it made (a file solid can make
+// several).
+std::vector<std::shared_ptr<EntityBase>> ReadEntity(const Reader& reader, const Json& v,
+                                                    const std::string& path, Drawing& drawing,
+                                                    Space& space) {
+  Fields f(reader, v, path);
+  const std::string type = f.String("type");
+  std::vector<std::shared_ptr<EntityBase>> made;
+  if (auto kind = SolidKindOf(type)) {
+    const SolidSource source = ReadSolidSource(f, *kind);
+    for (auto& [shape, s] : BuildSolids(reader, source, path)) {
+      made.push_back(std::make_shared<SolidEntity>(std::move(shape), std::move(s)));
+    }
+  } else if (type == "region") {
+    Fields sf(reader, f.Require("solid"), f.Path("solid"));
+    const std::string solidType = sf.String("type");
+    const auto solidKind = SolidKindOf(solidType);
+    if (!solidKind) reader.Fail(sf.Path("type"), "expected a solid type");
+    const SolidSource source = ReadSolidSource(sf, *solidKind);
+    sf.Done();
+    auto solids = BuildSolids(reader, source, f.Path("solid"));
+    if (solids.size() != 1) reader.Fail(f.Path("solid"), "a region is cut from one solid");
+    const Json& plane = f.Array("plane");
+    if (plane.size() != 3) reader.Fail(f.Path("plane"), "expected 3 points");
+    RegionSource rs;
+    rs.solid = solids[0].second;
+    for (size_t k = 0; k < 3; ++k) rs.plane[k] = f.PointOf(plane[k], Indexed(f.Path("plane"), k));
+    auto section = solids[0].first.Section(rs.plane[0], rs.plane[1], rs.plane[2]);
+    if (!section) reader.Fail(f.Path("plane"), geom::StatusText(section.GetStatus()));
+    auto region = std::make_shared<RegionEntity>(std::move(section).Value(), rs);
+    const Placement motion = ReadPlacement(f);
+    if (!motion.Empty()) region->ApplyMotion(motion.Matrix());
+    made.push_back(region);
+  } else if (type == "line") {
+    made.push_back(MakeLine(f.Point("start"), f.Point("end")));
+  } else if (type == "arc" || type == "circle" || type == "ellipse" || type == "spline") {
+    const geom::CurveKind curveKind = type == "arc" ? geom::CurveKind::kArc
+                                 : type == "circle" ? geom::CurveKind::kCircle
+                                 : type == "ellipse" ? geom::CurveKind::kEllipse
+                                                     : geom::CurveKind::kSpline;
+    const double length = f.Positive("length");
+    made.push_back(MakeCurve(curveKind, length, f.Point("start"), f.Point("end")));
+  } else if (type == "table") {
+    made.push_back(ReadTable(f));
+  } else {
+    reader.Fail(f.Path("type"), "unknown entity type \"" + type + "\"");
+  }
+  for (auto& e : made) {
+    // Each made entity reads the common fields; Fields remembers them as read after the first.
+    ReadCommon(f, drawing, *e);
+    drawing.AddEntity(space, e, nullptr);
+  }
+  f.Done();
+  return made;
+}
+
+void ReadEntities(const Reader& reader, const Json& list, const std::string& path, Drawing& drawing,
+                  Space& space, std::vector<std::vector<std::shared_ptr<EntityBase>>>* byIndex) {
+  if (!list.is_array()) reader.Fail(path, "expected a list");
+  for (size_t i = 0; i < list.size(); ++i) {
+    auto made = ReadEntity(reader, list[i], Indexed(path, i), drawing, space);
+    if (byIndex) byIndex->push_back(std::move(made));
+  }
+}
+
+ProgramState StateOf(const Reader& reader, const std::string& text, const std::string& path,
+                     bool& withDrawing) {
+  withDrawing = true;
+  if (text == "running") return ProgramState::kRunning;
+  if (text == "not running") return ProgramState::kNotRunning;
+  if (text == "fails to start") return ProgramState::kFailsToStart;
+  if (text == "no drawing") {
+    withDrawing = false;
+    return ProgramState::kRunning;
+  }
+  reader.Fail(path, "expected \"running\", \"not running\", \"fails to start\" or \"no drawing\"");
+}
+
+}  // namespace
+
+LoadedDrawing ReadDrawingFile(const std::filesystem::path& path,
+                              const std::shared_ptr<Session>& session,
+                              std::weak_ptr<Program> program) {
+  const Reader reader(path);
+  std::ifstream in(path, std::ios::binary);
+  if (!in) reader.Fail("", "cannot open the file");
+  Json root;
+  try {
+    root = Json::parse(in);
+  } catch (const Json::parse_error& e) {
+    reader.Fail("", std::string("not valid JSON: ") + e.what());
+  }
+  Fields f(reader, root, "");
+  f.Integer("version", 1, 1, 1);
+
+  LoadedDrawing loaded;
+  loaded.setup = std::make_unique<ProgramSetup>();
+  if (const Json* c = f.Get("cad")) {
+    Fields cf(reader, *c, "cad");
+    ProgramSetup& s = *loaded.setup;
+    s.progId = cf.String("program", s.progId);
+    s.version = cf.String("version", s.version);
+    s.caption = cf.String("caption", std::string());
+    s.state = StateOf(reader, cf.String("state", std::string("running")), "cad.state", s.withDrawing);
+    if (const Json* ids = cf.OptionalArray("dbxProgIds")) {
+      for (size_t i = 0; i < ids->size(); ++i) {
+        if (!(*ids)[i].is_string()) reader.Fail(Indexed("cad.dbxProgIds", i), "expected a text");
+        s.dbxProgIds.push_back((*ids)[i].get<std::string>());
+      }
+    }
+    cf.Done();
+  }
+
+  // Paper layouts first: the drawing is made with them.
+  std::vector<std::string> paperNames;
+  std::vector<const Json*> paperContents;
+  if (const Json* layouts = f.OptionalArray("layouts")) {
+    for (size_t i = 0; i < layouts->size(); ++i) {
+      const Json& l = (*layouts)[i];
+      const std::string lp = Indexed("layouts", i);
+      if (l.is_string()) {
+        paperNames.push_back(l.get<std::string>());
+        paperContents.push_back(nullptr);
+      } else {
+        Fields lf(reader, l, lp);
+        paperNames.push_back(lf.String("name"));
+        paperContents.push_back(lf.OptionalArray("paper"));
+        lf.Done();
+      }
+      const std::string& name = paperNames.back();
+      if (name.empty() || runtime::EqualsNoCase(name, "Model")) reader.Fail(lp, "not a paper layout name");
+      for (size_t k = 0; k + 1 < paperNames.size(); ++k) {
+        if (runtime::EqualsNoCase(paperNames[k], name)) reader.Fail(lp, "layout \"" + name + "\" twice");
+      }
+    }
+  } else {
+    paperNames = {"Layout1"};
+    paperContents = {nullptr};
+  }
+  auto drawing = Drawing::Create(session, std::move(program), path.filename().string(), false, paperNames);
+  drawing->SetPath(path);
+  loaded.drawing = drawing;
+
+  if (const Json* layers = f.OptionalArray("layers")) {
+    for (size_t i = 0; i < layers->size(); ++i) {
+      Fields lf(reader, (*layers)[i], Indexed("layers", i));
+      const std::string name = lf.String("name");
+      if (name.empty()) reader.Fail(lf.Path("name"), "empty layer name");
+      LayerRecord* existing = drawing->FindLayer(name);
+      if (existing != nullptr && name != "0") reader.Fail(lf.Path("name"), "layer \"" + name + "\" twice");
+      LayerRecord& l = drawing->AddLayer(name);
+      l.color = lf.Integer("color", 7, 1, 255);
+      l.on = lf.Bool("on", true);
+      l.frozen = lf.Bool("frozen", false);
+      l.locked = lf.Bool("locked", false);
+      lf.Done();
+    }
+  }
+  if (const Json* styles = f.OptionalArray("textStyles")) {
+    for (size_t i = 0; i < styles->size(); ++i) {
+      Fields sf(reader, (*styles)[i], Indexed("textStyles", i));
+      TextStyleRecord& s = drawing->AddTextStyle(sf.String("name"));
+      if (const Json* font = sf.Get("font")) {
+        Fields ff(reader, *font, sf.Path("font"));
+        s.font.typeface = ff.String("typeface", std::string());
+        s.font.bold = ff.Bool("bold", false);
+        s.font.italic = ff.Bool("italic", false);
+        s.font.charset = ff.Integer("charset", 0, 0, 255);
+        s.font.pitchAndFamily = ff.Integer("pitchAndFamily", 0, 0, 255);
+        ff.Done();
+      }
+      s.height = sf.Number("height", 0.0);
+      s.width = sf.Number("width", 1.0);
+      s.oblique = sf.Number("obliqueAngle", 0.0);
+      sf.Done();
+    }
+  }
+  if (const Json* ucss = f.OptionalArray("ucss")) {
+    for (size_t i = 0; i < ucss->size(); ++i) {
+      Fields uf(reader, (*ucss)[i], Indexed("ucss", i));
+      const std::string name = uf.String("name");
+      const geom::Vec3 origin = uf.Point("origin", geom::Vec3{});
+      const geom::Vec3 x = uf.Point("xAxis", geom::Vec3{1, 0, 0});
+      const geom::Vec3 y = uf.Point("yAxis", geom::Vec3{0, 1, 0});
+      try {
+        drawing->PutUcs(name, origin, x, y);
+      } catch (const runtime::Error&) {
+        reader.Fail(uf.Path("yAxis"), "the axes span no plane");
+      }
+      uf.Done();
+    }
+  }
+
+  std::vector<std::vector<std::shared_ptr<EntityBase>>> modelByIndex;
+  if (const Json* model = f.Get("model")) {
+    ReadEntities(reader, *model, "model", *drawing, drawing->Model(), &modelByIndex);
+  }
+  for (size_t i = 0; i < paperNames.size(); ++i) {
+    if (paperContents[i] == nullptr) continue;
+    Space& space = *drawing->FindLayout(paperNames[i])->space;
+    ReadEntities(reader, *paperContents[i], Indexed("layouts", i) + ".paper", *drawing, space, nullptr);
+  }
+  if (const Json* groups = f.OptionalArray("groups")) {
+    for (size_t i = 0; i < groups->size(); ++i) {
+      Fields gf(reader, (*groups)[i], Indexed("groups", i));
+      const std::string name = gf.String("name");
+      if (drawing->FindGroup(name) != nullptr) reader.Fail(gf.Path("name"), "group \"" + name + "\" twice");
+      GroupRecord& g = drawing->AddGroup(name);
+      if (const Json* members = gf.OptionalArray("members")) {
+        for (size_t k = 0; k < members->size(); ++k) {
+          const Json& m = (*members)[k];
+          if (!m.is_number_integer() || m.get<int64_t>() < 0 ||
+              m.get<size_t>() >= modelByIndex.size()) {
+            reader.Fail(Indexed(gf.Path("members"), k), "expected the index of an entry of model");
+          }
+          for (const auto& e : modelByIndex[m.get<size_t>()]) g.members.push_back(e);
+        }
+      }
+      gf.Done();
+    }
+  }
+
+  const std::string currentLayer = f.String("currentLayer", std::string("0"));
+  if (drawing->FindLayer(currentLayer) == nullptr) reader.Fail("currentLayer", "no such layer");
+  drawing->SetCurrentLayerName(drawing->FindLayer(currentLayer)->name);
+  const std::string currentStyle = f.String("currentTextStyle", std::string("Standard"));
+  if (drawing->FindTextStyle(currentStyle) == nullptr) reader.Fail("currentTextStyle", "no such text style");
+  drawing->SetCurrentTextStyleName(drawing->FindTextStyle(currentStyle)->name);
+  const std::string activeLayout = f.String("activeLayout", std::string("Model"));
+  if (drawing->FindLayout(activeLayout) == nullptr) reader.Fail("activeLayout", "no such layout");
+  drawing->SetActiveLayoutName(activeLayout);
+  const std::string ucs = f.String("currentUcs", std::string());
+  if (UcsRecord* u = drawing->FindUcs(ucs)) {
+    drawing->SetActiveUCS(drawing->UserCoordinateSystems().Item(u->name));
+  } else if (!ucs.empty() && ucs.front() != '*') {
+    reader.Fail("currentUcs", "no UCS \"" + ucs + "\" in ucss");
+  } else {
+    drawing->SetUcsName(ucs);
+  }
+  if (const Json* view = f.Get("view")) {
+    Fields vf(reader, *view, "view");
+    drawing->viewDirection = vf.Point("direction", geom::Vec3{0, 0, 1});
+    if (geom::Norm(drawing->viewDirection) == 0.0) reader.Fail("view.direction", "a zero direction");
+    drawing->viewCenter = vf.Point("center", geom::Vec3{});
+    drawing->viewHeight = vf.Positive("height");
+    vf.Done();
+  }
+  auto* vp = dynamic_cast<ViewportRecord*>(drawing->ActiveViewport().get());
+  vp->direction = drawing->viewDirection;
+  vp->center = drawing->viewCenter;
+  vp->height = drawing->viewHeight;
+  if (const Json* vars = f.Get("variables")) {
+    if (!vars->is_object()) reader.Fail("variables", "expected an object");
+    for (auto it = vars->begin(); it != vars->end(); ++it) {
+      const std::string field = "variables." + it.key();
+      const Json& v = it.value();
+      runtime::Variant value;
+      if (v.is_string()) value = runtime::Variant(v.get<std::string>());
+      else if (v.is_number_integer() && v.get<int64_t>() >= -32768 && v.get<int64_t>() <= 32767) value = runtime::Variant(static_cast<int16_t>(v.get<int64_t>()));
+      else if (v.is_number_integer() && v.get<int64_t>() >= INT32_MIN && v.get<int64_t>() <= INT32_MAX) value = runtime::Variant(static_cast<int32_t>(v.get<int64_t>()));
+      else if (v.is_number()) value = runtime::Variant(v.get<double>());
+      else if (v.is_array() && v.size() == 3) value = runtime::Variant::Doubles([&] {
+        geom::Vec3 p = f.PointOf(v, field);
+        return std::vector<double>{p[0], p[1], p[2]};
+      }());
+      else reader.Fail(field, "expected a text, a number or 3 numbers");
+      try {
+        drawing->SetVariable(it.key(), value);
+      } catch (const runtime::Error&) {
+        reader.Fail(field, "a variable the drawing derives; set it through its own field");
+      }
+    }
+  }
+  f.Done();
+  return loaded;
+}
+
+// ---------------------------------------------------------------- writing
+
+namespace {
+
+Json PointJson(const geom::Vec3& p) { return Json::array({p[0], p[1], p[2]}); }
+
+Json PlacementJson(const Placement& p) {
+  Json j = Json::object();
+  if (!p.rotate.empty()) {
+    Json r = Json::array();
+    for (const auto& q : p.rotate) r.push_back(Json::array({q[0], q[1], q[2], q[3]}));
+    j["rotate"] = r;
+  }
+  if (p.translate != geom::Vec3{}) j["translate"] = PointJson(p.translate);
+  return j;
+}
+
+Json ProfileJson(const geom::Profile& profile) {
+  Json j = Json::array();
+  for (const auto& v : profile) {
+    if (v.bulge == 0) j.push_back(Json::array({v.x, v.y}));
+    else j.push_back(Json::array({v.x, v.y, v.bulge}));
+  }
+  return j;
+}
+
+std::string RelativePath(const std::string& file, const std::filesystem::path& drawingFile) {
+  const std::filesystem::path abs = std::filesystem::absolute(file);
+  const std::filesystem::path rel = abs.lexically_relative(std::filesystem::absolute(drawingFile).parent_path());
+  return rel.empty() ? abs.generic_string() : rel.generic_string();
+}
+
+// A solid's entry: its type and shape fields, and the placement that puts it where it is now.
+void WriteSolidSource(Json& j, const SolidSource& s, bool moved, const geom::Matrix4& motion,
+                      const std::filesystem::path& file) {
+  j["type"] = SolidKindText(s.kind);
+  switch (s.kind) {
+    case SolidSource::Kind::kBox: j["size"] = PointJson(s.size); break;
+    case SolidSource::Kind::kCylinder:
+    case SolidSource::Kind::kCone:
+      j["radius"] = s.radius;
+      j["height"] = s.height;
+      break;
+    case SolidSource::Kind::kSphere: j["radius"] = s.radius; break;
+    case SolidSource::Kind::kExtrusion: {
+      j["profile"] = ProfileJson(s.profile);
+      if (!s.holes.empty()) {
+        Json holes = Json::array();
+        for (const auto& h : s.holes) holes.push_back(ProfileJson(h));
+        j["holes"] = holes;
+      }
+      j["height"] = s.height;
+      break;
+    }
+    case SolidSource::Kind::kBrep:
+    case SolidSource::Kind::kStep:
+      j["file"] = RelativePath(s.file, file);
+      if (s.index >= 0) j["index"] = s.index;
+      break;
+    case SolidSource::Kind::kBrepText: j["text"] = s.text; break;
+  }
+  const Placement placement = moved ? Placement::FromMatrix(motion * s.placement.Matrix()) : s.placement;
+  if (!placement.Empty()) j["placement"] = PlacementJson(placement);
+}
+
+Json RowStyleJson(const TableEntity::RowStyle& s) {
+  Json j = Json::object();
+  j["textStyle"] = s.textStyle;
+  j["textHeight"] = s.textHeight;
+  j["gridLineWeights"] = Json(std::vector<int32_t>(s.gridWeight.begin(), s.gridWeight.end()));
+  j["gridVisible"] = Json(std::vector<bool>(s.gridVisible.begin(), s.gridVisible.end()));
+  return j;
+}
+
+Json EntityJson(const EntityBase& e, const std::filesystem::path& file) {
+  Json j = Json::object();
+  if (const auto* s = dynamic_cast<const SolidEntity*>(&e)) {
+    WriteSolidSource(j, s->Source(), s->Moved(), s->Motion(), file);
+  } else if (const auto* r = dynamic_cast<const RegionEntity*>(&e)) {
+    j["type"] = "region";
+    Json solid = Json::object();
+    const RegionSource& rs = r->Source();
+    const bool solidMoved = rs.solidMotion.m != geom::Matrix4::Identity().m;
+    WriteSolidSource(solid, rs.solid, solidMoved, rs.solidMotion, file);
+    j["solid"] = solid;
+    j["plane"] = Json::array({PointJson(rs.plane[0]), PointJson(rs.plane[1]), PointJson(rs.plane[2])});
+    if (r->Moved()) j["placement"] = PlacementJson(Placement::FromMatrix(r->Motion()));
+  } else if (const auto* t = dynamic_cast<const TableEntity*>(&e)) {
+    j["type"] = "table";
+    j["insertion"] = PointJson(t->insertion);
+    j["xDirection"] = PointJson(t->xDirection);
+    j["yDirection"] = PointJson(t->yDirection);
+    j["columnWidths"] = Json(t->columnWidths);
+    Json rows = Json::array();
+    for (const auto& row : t->rows) {
+      Json rj = Json::object();
+      rj["type"] = RowTypeText(row.type);
+      rj["height"] = row.height;
+      Json cells = Json::array();
+      for (const auto& c : row.cells) cells.push_back(Json{{"text", c.text}, {"alignment", c.alignment}});
+      rj["cells"] = cells;
+      rows.push_back(rj);
+    }
+    j["rows"] = rows;
+    j["horzCellMargin"] = t->horzMargin;
+    j["vertCellMargin"] = t->vertMargin;
+    Json styles = Json::object();
+    for (int32_t type : {cad::kRowTitle, cad::kRowHeader, cad::kRowData}) {
+      styles[RowTypeText(type)] = RowStyleJson(t->styles.at(type));
+    }
+    j["rowStyles"] = styles;
+    j["regenerateSuppressed"] = t->regenerateSuppressed;
+  } else {
+    // A curve: lines keep their ends; the other kinds their length as well.
+    const std::string name = e.DxfName();
+    j["type"] = runtime::LCase(name);
+    auto write = [&](const auto& c) {
+      if (name != "LINE") j["length"] = c.CurveLength();
+      j["start"] = PointJson(c.Start());
+      j["end"] = PointJson(c.End());
+    };
+    if (const auto* l = dynamic_cast<const LineEntity*>(&e)) write(*l);
+    else if (const auto* a = dynamic_cast<const ArcEntity*>(&e)) write(*a);
+    else if (const auto* c = dynamic_cast<const CircleEntity*>(&e)) write(*c);
+    else if (const auto* el = dynamic_cast<const EllipseEntity*>(&e)) write(*el);
+    else if (const auto* sp = dynamic_cast<const SplineEntity*>(&e)) write(*sp);
+    else VELMORA_CHECK(false);
+  }
+  j["layer"] = e.layer;
+  j["color"] = e.color;
+  if (!e.visible) j["visible"] = false;
+  return j;
+}
+
+Json EntitiesJson(const Space& space, const std::filesystem::path& file) {
+  Json list = Json::array();
+  for (const auto& e : space.Entities()) list.push_back(EntityJson(*e, file));
+  return list;
+}
+
+const char* StateText(const ProgramSetup& s) {
+  switch (s.state) {
+    case ProgramState::kRunning: return s.withDrawing ? "running" : "no drawing";
+    case ProgramState::kNotRunning: return "not running";
+    case ProgramState::kFailsToStart: return "fails to start";
+  }
+  return "running";
+}
+
+}  // namespace
+
+void WriteDrawingFile(Drawing& drawing, const std::filesystem::path& path, const ProgramSetup* setup) {
+  Json root = Json::object();
+  root["version"] = 1;
+  if (setup != nullptr) {
+    Json c = Json::object();
+    c["program"] = setup->progId;
+    c["version"] = setup->version;
+    if (!setup->caption.empty()) c["caption"] = setup->caption;
+    c["state"] = StateText(*setup);
+    c["dbxProgIds"] = Json(setup->dbxProgIds);
+    root["cad"] = c;
+  }
+  Json layers = Json::array();
+  for (const auto& l : drawing.LayerList()) {
+    layers.push_back(Json{{"name", l->name}, {"color", l->color}, {"on", l->on}, {"frozen", l->frozen},
+                          {"locked", l->locked}});
+  }
+  root["layers"] = layers;
+  root["currentLayer"] = drawing.CurrentLayerName();
+  Json styles = Json::array();
+  for (const auto& s : drawing.TextStyleList()) {
+    Json font{{"typeface", s->font.typeface}, {"bold", s->font.bold}, {"italic", s->font.italic},
+              {"charset", s->font.charset}, {"pitchAndFamily", s->font.pitchAndFamily}};
+    styles.push_back(Json{{"name", s->name}, {"font", font}, {"height", s->height}, {"width", s->width},
+                          {"obliqueAngle", s->oblique}});
+  }
+  root["textStyles"] = styles;
+  root["currentTextStyle"] = drawing.CurrentTextStyleName();
+  Json layouts = Json::array();
+  std::string activeLayout = "Model";
+  for (const auto& l : drawing.LayoutList()) {
+    if (!l->space->IsPaper()) continue;
+    if (l->space->Entities().empty()) {
+      layouts.push_back(l->space->LayoutName());
+    } else {
+      layouts.push_back(Json{{"name", l->space->LayoutName()}, {"paper", EntitiesJson(*l->space, path)}});
+    }
+  }
+  root["layouts"] = layouts;
+  root["activeLayout"] = drawing.ActiveSpace()->LayoutName();
+  Json ucss = Json::array();
+  for (const auto& u : drawing.UcsList()) {
+    ucss.push_back(Json{{"name", u->name}, {"origin", PointJson(u->origin)}, {"xAxis", PointJson(u->xAxis)},
+                        {"yAxis", PointJson(u->yAxis)}});
+  }
+  root["ucss"] = ucss;
+  root["currentUcs"] = drawing.UcsName();
+  root["view"] = Json{{"direction", PointJson(drawing.viewDirection)}, {"center", PointJson(drawing.viewCenter)},
+                      {"height", drawing.viewHeight}};
+  Json vars = Json::object();
+  std::vector<std::string> names;
+  for (const auto& [name, value] : drawing.variables) names.push_back(name);
+  std::sort(names.begin(), names.end());
+  for (const auto& name : names) {
+    const runtime::Variant& v = drawing.variables.at(name);
+    switch (v.Type()) {
+      case runtime::VarType::String: vars[name] = v.AsString(); break;
+      case runtime::VarType::Integer:
+      case runtime::VarType::Long: vars[name] = v.AsLong(); break;
+      case runtime::VarType::Double: vars[name] = v.AsDouble(); break;
+      case runtime::VarType::Boolean: vars[name] = v.AsBool() ? -1 : 0; break;
+      case runtime::VarType::Array: vars[name] = Json(v.AsDoubles()); break;
+      case runtime::VarType::Empty:
+      case runtime::VarType::Object: break;  // not representable; never stored by the reader
+    }
+  }
+  root["variables"] = vars;
+  Json model = EntitiesJson(drawing.Model(), path);
+  root["model"] = model;
+  Json groups = Json::array();
+  const auto& entities = drawing.Model().Entities();
+  for (const auto& g : drawing.GroupList()) {
+    Json members = Json::array();
+    for (const auto& m : g->Members()) {
+      auto it = std::find(entities.begin(), entities.end(), m);
+      if (it != entities.end()) members.push_back(it - entities.begin());
+    }
+    groups.push_back(Json{{"name", g->name}, {"members", members}});
+  }
+  root["groups"] = groups;
+
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (!out) throw DrawingFileError(path, "", "cannot write the file");
+  out << root.dump(2) << '\n';
+  if (!out) throw DrawingFileError(path, "", "cannot write the file");
+}
+
+void Drawing::Save(const std::filesystem::path& path) {
+  auto program = GetProgram();
+  WriteDrawingFile(*this, path, program ? &program->Setup() : nullptr);
+  SetPath(path);
+}
+
+}  // namespace simcad

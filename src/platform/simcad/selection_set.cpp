@@ -1,0 +1,139 @@
+// Selection sets: selecting all, by window or crossing rectangle (plan extents), or by the
+// scripted user's picks, through a filter.
+#include <algorithm>
+
+#include "platform/simcad/drawing.h"
+#include "platform/simcad/selection_filter.h"
+
+namespace simcad {
+namespace {
+
+[[noreturn]] void BadArgument(const std::string& what) {
+  throw runtime::Error(cad::kErrInvalidArgument, "Invalid argument: " + what);
+}
+
+}  // namespace
+
+SelectionSetObject::SelectionSetObject(std::weak_ptr<Drawing> d, std::string n)
+    : drawing(std::move(d)), name(std::move(n)) {}
+
+std::vector<std::shared_ptr<EntityBase>> SelectionSetObject::Live() const {
+  std::vector<std::shared_ptr<EntityBase>> out;
+  for (const auto& m : members) {
+    if (!m->erased) out.push_back(m);
+  }
+  return out;
+}
+
+void SelectionSetObject::AddMember(const std::shared_ptr<EntityBase>& entity) {
+  if (std::find(members.begin(), members.end(), entity) == members.end()) members.push_back(entity);
+}
+
+std::string SelectionSetObject::Name() {
+  EnterRecord(drawing, erased, "SelectionSet", "Name");
+  return name;
+}
+
+int32_t SelectionSetObject::Count() {
+  EnterRecord(drawing, erased, "SelectionSet", "Count");
+  return static_cast<int32_t>(Live().size());
+}
+
+cad::EntityPtr SelectionSetObject::Item(int32_t index) {
+  EnterRecord(drawing, erased, "SelectionSet", "Item");
+  const auto live = Live();
+  if (index < 0 || index >= static_cast<int32_t>(live.size())) {
+    BadArgument("index " + std::to_string(index));
+  }
+  return live[static_cast<size_t>(index)]->Self();
+}
+
+std::vector<cad::EntityPtr> SelectionSetObject::Items() {
+  EnterRecord(drawing, erased, "SelectionSet", "Items");
+  std::vector<cad::EntityPtr> out;
+  for (const auto& m : Live()) out.push_back(m->Self());
+  return out;
+}
+
+void SelectionSetObject::Select(int32_t mode, const std::optional<cad::Point3>& p1,
+                                const std::optional<cad::Point3>& p2, const cad::Filter& filter) {
+  auto d = EnterRecord(drawing, erased, "SelectionSet", "Select");
+  const SelectionFilter test(filter);
+  switch (mode) {
+    case cad::kSelectAll:
+      for (Space* s : d->AllSpaces()) {
+        for (const auto& e : s->Entities()) {
+          if (test.Matches(*e)) AddMember(e);
+        }
+      }
+      return;
+    case cad::kSelectWindow:
+    case cad::kSelectCrossing: {
+      if (!p1 || !p2) BadArgument("the window modes take two points");
+      const double x0 = std::min((*p1)[0], (*p2)[0]), x1 = std::max((*p1)[0], (*p2)[0]);
+      const double y0 = std::min((*p1)[1], (*p2)[1]), y1 = std::max((*p1)[1], (*p2)[1]);
+      for (const auto& e : d->ActiveSpace()->Entities()) {
+        if (!e->Displayed() || !test.Matches(*e)) continue;
+        const auto box = e->Bounds();
+        if (!box) continue;
+        const bool inside = box->min[0] >= x0 && box->max[0] <= x1 && box->min[1] >= y0 &&
+                            box->max[1] <= y1;
+        const bool meets = box->min[0] <= x1 && box->max[0] >= x0 && box->min[1] <= y1 &&
+                           box->max[1] >= y0;
+        if (mode == cad::kSelectWindow ? inside : meets) AddMember(e);
+      }
+      return;
+    }
+    default: BadArgument("selection mode " + std::to_string(mode));
+  }
+}
+
+void SelectionSetObject::SelectOnScreen(const cad::Filter& filter) {
+  auto d = EnterRecord(drawing, erased, "SelectionSet", "SelectOnScreen");
+  const SelectionFilter test(filter);
+  const UserAnswer a = d->GetSession().user.Next("SelectOnScreen", "Select objects: ");
+  switch (a.kind) {
+    case UserAnswer::Kind::kPick:
+      for (cad::ObjectId id : a.ids) {
+        auto e = d->FindEntity(id);
+        if (!e) {
+          throw runtime::Error(runtime::kErrFail,
+                               "The scripted pick names no object of the drawing: " + std::to_string(id));
+        }
+        // Only what is drawn in the active layout can be picked; the filter rejects the rest.
+        if (e->space == d->ActiveSpace() && e->Displayed() && test.Matches(*e)) AddMember(e);
+      }
+      return;
+    case UserAnswer::Kind::kError:
+      throw runtime::Error(a.error, a.error == runtime::kErrUserCancelled ? "User cancelled"
+                                                                          : "Automation error");
+    case UserAnswer::Kind::kPoint:
+    case UserAnswer::Kind::kEntity: break;
+  }
+  throw runtime::Error(runtime::kErrFail, "The scripted answer does not fit the prompt SelectOnScreen");
+}
+
+void SelectionSetObject::AddItems(const std::vector<cad::EntityPtr>& objects) {
+  auto d = EnterRecord(drawing, erased, "SelectionSet", "AddItems");
+  std::vector<std::shared_ptr<EntityBase>> add;
+  for (const auto& o : objects) {
+    auto e = std::dynamic_pointer_cast<EntityBase>(o);
+    if (!e || e->erased || e->drawing.lock() != d) BadArgument("an object of another drawing");
+    add.push_back(e);
+  }
+  for (const auto& e : add) AddMember(e);
+}
+
+void SelectionSetObject::Clear() {
+  EnterRecord(drawing, erased, "SelectionSet", "Clear");
+  members.clear();
+}
+
+void SelectionSetObject::Delete() {
+  auto d = EnterRecord(drawing, erased, "SelectionSet", "Delete");
+  erased = true;
+  members.clear();
+  d->DropSelectionSet(this);
+}
+
+}  // namespace simcad

@@ -1,0 +1,195 @@
+// Drawing files: what a fixture loads to, a save that reads back to the same drawing, and
+// malformed files refused with the file and the field named.
+#include <fstream>
+#include <sstream>
+
+#include "platform/simcad/drawing_file.h"
+#include "simcad_support.h"
+
+namespace simcad::testing {
+namespace {
+
+std::string ReadText(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// A fresh folder under the build's temporary directory, removed at the end.
+struct TempFolder {
+  TempFolder() {
+    path = std::filesystem::temp_directory_path() /
+           ("simcad_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directories(path);
+  }
+  ~TempFolder() { std::filesystem::remove_all(path); }
+  std::filesystem::path path;
+};
+
+TEST(DrawingFileTest, AFixtureLoadsItsProgramLayersSolidsAndLayouts) {
+  LoadedWorld w("shapes.json");
+  EXPECT_EQ(w.program->Setup().progId, "nanoCAD.Application");
+  EXPECT_EQ(w.program->Caption(), "nanoCAD test");
+  cad::Document& doc = *w.drawing;
+  EXPECT_EQ(doc.Layers().Count(), 2);
+  EXPECT_EQ(doc.Layouts().Count(), 3);
+  // The brep file holds two solids: six entries make seven solids.
+  ASSERT_EQ(doc.ModelSpace()->Count(), 7);
+  auto box = cad::As<cad::Solid3D>(doc.ModelSpace()->Item(0));
+  EXPECT_EQ(box->Layer(), "Parts");
+  EXPECT_NEAR(box->Volume(), 6000, 1e-6);
+  // The placement's rotations keep the centroid's distance from the corner that the
+  // translation moved: the centre (15, 10, 5) of the box turned, then moved to (100, 50, 25).
+  const auto c = box->Centroid();
+  EXPECT_NEAR(std::hypot(c[0] - 100, c[1] - 50, c[2] - 25), std::sqrt(225.0 + 100 + 25), 1e-9);
+  auto cone = cad::As<cad::Solid3D>(doc.ModelSpace()->Item(2));
+  EXPECT_NEAR(cone->Volume(), kPi * 100 * 30 / 3, 1e-6);
+  ExpectNear3(cone->Centroid(), {0, 200, 7.5}, 1e-9);
+  EXPECT_EQ(doc.ModelSpace()->Item(1)->Color(), 2);
+  EXPECT_EQ(doc.ModelSpace()->Item(3)->Color(), cad::kColorByLayer);
+}
+
+TEST(DrawingFileTest, ASavedDrawingReadsBackToTheSameDrawingAndSavesTheSameText) {
+  TempFolder folder;
+  const auto first = folder.path / "saved.json";
+  const auto second = folder.path / "sub" / "saved_again.json";
+  std::vector<double> volumes;
+  double regionArea = 0;
+  {
+    LoadedWorld w("shapes.json");
+    cad::Document& doc = *w.drawing;
+    // What a run leaves behind: a moved solid, a line, a table, a text style, a group, a region.
+    doc.ModelSpace()->Item(1)->Rotate3D({0, 0, 0}, {1, 1, 0}, 0.3);
+    doc.ModelSpace()->AddLine({1, 2, 3}, {4, 5, 6});
+    auto style = doc.TextStyles().Add("Korvane");
+    style->SetFont("ISOCPEUR", false, false, 1, 0);
+    style->SetHeight(2.5);
+    doc.SetActiveTextStyle(style);
+    doc.SetActiveLayout(doc.Layouts().Item("Layout2"));
+    auto table = doc.PaperSpace()->AddTable({10, 20, 0}, 3, 2, 15, 30);
+    table->SetText(1, 1, "Масса, кг");
+    table->SetCellAlignment(1, 1, 5);
+    table->SetGridLineWeight(1, 1, 20);
+    doc.Groups().Add("Mine")->AppendItems({doc.ModelSpace()->Item(0)});
+    auto region = cad::As<cad::Solid3D>(doc.ModelSpace()->Item(1))->SectionSolid({0, 0, 50}, {1, 0, 50}, {0, 1, 50});
+    region->Move({0, 0, 0}, {0, 0, 1});
+    regionArea = region->Area();
+    for (const auto& e : w.drawing->Model().Entities()) {
+      if (auto s = std::dynamic_pointer_cast<SolidEntity>(e)) volumes.push_back(s->Volume());
+    }
+    w.drawing->Save(first);
+  }
+  World world;
+  auto program = world.LoadDrawing(first);
+  auto drawing = program->ActiveDrawing();
+  std::filesystem::create_directories(second.parent_path());
+  drawing->Save(second);
+  // The brep path is rewritten relative to the new file; everything else is the same text.
+  std::string firstText = ReadText(first), secondText = ReadText(second);
+  const std::string rel1 = std::filesystem::path(Drawings("parts.brep")).lexically_relative(first.parent_path()).generic_string();
+  const std::string rel2 = std::filesystem::path(Drawings("parts.brep")).lexically_relative(second.parent_path()).generic_string();
+  for (size_t at; (at = secondText.find(rel2)) != std::string::npos;) secondText.replace(at, rel2.size(), rel1);
+  EXPECT_EQ(firstText, secondText);
+
+  cad::Document& doc = *drawing;
+  EXPECT_EQ(program->Setup().progId, "nanoCAD.Application");
+  EXPECT_EQ(doc.ActiveLayout()->Name(), "Layout2");
+  EXPECT_EQ(doc.ActiveTextStyle()->GetFont().typeface, "ISOCPEUR");
+  auto table = cad::As<cad::Table>(doc.PaperSpace()->Item(0));
+  EXPECT_EQ(table->GetText(1, 1), "Масса, кг");
+  EXPECT_EQ(table->GetCellAlignment(1, 1), 5);
+  EXPECT_EQ(table->GetGridLineWeight(cad::kGridHorzTop, cad::kRowData), 20);
+  EXPECT_EQ(doc.Groups().Item("Mine")->Count(), 1);
+  std::vector<double> reloaded;
+  double reloadedArea = 0;
+  for (const auto& e : drawing->Model().Entities()) {
+    if (auto s = std::dynamic_pointer_cast<SolidEntity>(e)) reloaded.push_back(s->Volume());
+    if (auto r = std::dynamic_pointer_cast<RegionEntity>(e)) reloadedArea = r->Area();
+  }
+  ASSERT_EQ(reloaded.size(), volumes.size());
+  for (size_t i = 0; i < volumes.size(); ++i) EXPECT_NEAR(reloaded[i], volumes[i], 1e-9 * volumes[i]) << i;
+  EXPECT_NEAR(reloadedArea, regionArea, 1e-9);
+  EXPECT_EQ(drawing->Model().Entities().back()->DxfName(), std::string("REGION"));
+}
+
+TEST(DrawingFileTest, ADrawingOfAProgramNotRunningIsOpenOnceTheProgramStarts) {
+  TempFolder folder;
+  const auto path = folder.path / "later.json";
+  std::ofstream(path) << R"({"cad": {"program": "BricscadApp.AcadApplication", "version": "22.1", "state": "not running"},
+                            "model": [{"type": "sphere", "radius": 2}]})";
+  World world;
+  world.LoadDrawing(path);
+  EXPECT_EQ(ErrorOf([&] { world.GetObject("BricscadApp.AcadApplication"); }), runtime::kErrCannotCreateObject);
+  auto app = world.CreateObject("BricscadApp.AcadApplication");
+  auto doc = app->ActiveDocument();
+  EXPECT_EQ(doc->Name(), "later.json");
+  EXPECT_EQ(doc->ModelSpace()->Count(), 1);
+  EXPECT_TRUE(app->GetInterfaceObject("ObjectDBX.AxDbDocument.22"));
+}
+
+TEST(DrawingFileTest, AProgramRunningWithoutADrawingHasNoActiveDocument) {
+  TempFolder folder;
+  const auto path = folder.path / "empty.json";
+  std::ofstream(path) << R"({"cad": {"state": "no drawing"}})";
+  World world;
+  world.LoadDrawing(path);
+  EXPECT_EQ(ErrorOf([&] { world.GetObject("AutoCAD.Application")->ActiveDocument(); }), runtime::kErrFail);
+}
+
+struct MalformedCase {
+  const char* name;
+  const char* text;
+  const char* field;  // "" = the file as a whole
+};
+
+class MalformedDrawingTest : public ::testing::TestWithParam<MalformedCase> {};
+
+TEST_P(MalformedDrawingTest, IsRefusedNamingTheFileAndTheField) {
+  TempFolder folder;
+  const auto path = folder.path / "bad.json";
+  std::ofstream(path) << GetParam().text;
+  World world;
+  try {
+    world.LoadDrawing(path);
+    FAIL() << "loaded";
+  } catch (const DrawingFileError& e) {
+    EXPECT_EQ(e.Field(), GetParam().field);
+    const std::string what = e.what();
+    EXPECT_EQ(what.rfind(path.string() + ": ", 0), 0u) << what;
+    EXPECT_NE(what.find(GetParam().field), std::string::npos) << what;
+  }
+  EXPECT_EQ(world.FindProgram("AutoCAD.Application"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MalformedDrawingTest,
+    ::testing::Values(
+        MalformedCase{"NotJson", "{\"model\": [", ""},
+        MalformedCase{"UnknownTopField", R"({"modle": []})", "modle"},
+        MalformedCase{"UnknownSolidField", R"({"model": [{"type": "box", "size": [1, 2, 3], "colour": 1}]})",
+                      "model[0].colour"},
+        MalformedCase{"BoxSizeNotThreeNumbers", R"({"model": [{"type": "box", "size": [1, 2]}]})", "model[0].size"},
+        MalformedCase{"NegativeSize", R"({"model": [{"type": "box", "size": [1, -2, 3]}]})", "model[0].size"},
+        MalformedCase{"MissingRadius", R"({"model": [{"type": "cylinder", "height": 3}]})", "model[0].radius"},
+        MalformedCase{"UnknownType", R"({"model": [{"type": "torus"}]})", "model[0].type"},
+        MalformedCase{"UndefinedLayer", R"({"model": [{"type": "sphere", "radius": 1, "layer": "X"}]})",
+                      "model[0].layer"},
+        MalformedCase{"ColourOutOfRange", R"({"model": [{"type": "sphere", "radius": 1, "color": 300}]})",
+                      "model[0].color"},
+        MalformedCase{"ZeroRotationAxis",
+                      R"({"model": [{"type": "sphere", "radius": 1, "placement": {"rotate": [[0, 0, 0, 5]]}}]})",
+                      "model[0].placement.rotate[0]"},
+        MalformedCase{"BadBulgeVertex",
+                      R"({"model": [{"type": "extrusion", "height": 1, "profile": [[0, 0], [1, "a"], [1, 1]]}]})",
+                      "model[0].profile[1]"},
+        MalformedCase{"MissingBrepFile", R"({"model": [{"type": "brep", "file": "nowhere.brep"}]})",
+                      "model[0].file"},
+        MalformedCase{"LayerOnNotBoolean", R"({"layers": [{"name": "A", "on": 1}]})", "layers[0].on"},
+        MalformedCase{"UnknownCadState", R"({"cad": {"state": "asleep"}})", "cad.state"},
+        MalformedCase{"PaperLayoutNamedModel", R"({"layouts": ["Model"]})", "layouts[0]"}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+}  // namespace
+}  // namespace simcad::testing
