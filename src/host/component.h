@@ -5,9 +5,11 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <typeindex>
 #include <unordered_map>
 
+#include "host/busy_guard.h"
 #include "host/shared_state.h"
 #include "platform/forms/form.h"
 
@@ -29,6 +31,11 @@ struct Platform {
   inet::Transfer* inet = nullptr;      // the internet transfer control
   // The folder that holds the component's own file (Languages and List sit below it).
   std::filesystem::path componentFolder;
+  // The base addresses of the product's two web sites, without the closing slash: the
+  // Russian-language site (the version file, and the news and pages for LangPrograma "Rus")
+  // and the international site. Set them before ZbxStart to point elsewhere (docs/web-sites.md).
+  std::string siteRussian = "https://ru.velmora.example";
+  std::string siteInternational = "https://www.velmora.example";
 };
 
 class Component {
@@ -54,6 +61,8 @@ class Component {
 
   Platform platform;
   SharedState vars;
+  // One user action at a time: every command handler of the windows begins through it.
+  BusyGuard busy;
 
  private:
   // Declared last, so windows are destroyed before anything else the component holds.
