@@ -43,6 +43,7 @@ OknoOption::OknoOption(Component& c) : forms::Form(*c.platform.forms, "OknoOptio
   Command_Close.SetCaption("Закрыть");
   // Check_ObiemM3, Check_PlosadM3, Check_SummaLayer, Check_SummaColor, Check_SummaDlina and
   // Check_UpdateTablica start cleared.
+  WireHandlers();
 }
 
 }  // namespace velmora

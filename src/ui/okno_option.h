@@ -3,6 +3,8 @@
 // switch that rebuilds the result table when the dialog closes. Controls are public.
 #pragma once
 
+#include <cstdint>
+
 #include "host/component.h"
 #include "platform/forms/check_box.h"
 #include "platform/forms/command_button.h"
@@ -51,7 +53,18 @@ class OknoOption : public forms::Form {
   forms::CommandButton Command_Save{*this, "Command_Save"};
   forms::CommandButton Command_Close{*this, "Command_Close"};
 
+  // Writes the dialog's section of the settings file; true when every key was written.
+  bool StartSohranitNastroikiOknoOption();
+
+  // ---- event handlers (okno_option_handlers.cpp); Form_Load does nothing
+  void Command_Save_Click();
+  void Command_Close_Click();
+  void Text_Plotnost_KeyPress(int16_t& KeyAscii);
+
  private:
+  // Connects the control events to their handlers (okno_option_handlers.cpp).
+  void WireHandlers();
+
   Component& c_;
 };
 
