@@ -12,6 +12,7 @@
 #include "platform/cad/application.h"
 #include "measure/solid_record.h"
 #include "platform/cad/database.h"
+#include "platform/excel/types.h"
 #include "tables/columns.h"
 #include "tables/user_solid.h"
 
@@ -56,6 +57,11 @@ struct SharedState {
   // The pump count at which the work-table fill stopped on a cancel, -1 when it did not: a
   // refill in the same action still honours that cancel, a later one is not stopped by it.
   int64_t WorkTableCancelPump = -1;
+
+  // The result table's last header sort: its column and its direction (1 ascending,
+  // 2 descending); 0 until the first sort, and never reset.
+  int32_t SortColumn = 0;
+  int32_t SortOrder = 0;
 
   // Material density, kg/m³, taken from the settings dialog before every fill.
   double Density = 0;
@@ -134,6 +140,9 @@ struct SharedState {
   cad::Point3 AxisX{};
   cad::Point3 AxisY{};
   cad::Point3 AxisZ{};
+
+  // ---- the Excel export: the workbook it made last, held until the next export adds one
+  excel::WorkbookPtr ExcelBook;
 };
 
 // The 22 work-table column indices, in column order (the start-up sets them to 0..21).

@@ -1,0 +1,129 @@
+// ExportTableToExcel: Excel is created new every time, kept hidden while the cells are
+// written one by one, and left running and visible with the unsaved workbook.
+#include "tables/export_excel.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/excel/excel.h"
+#include "platform/flexgrid/grid.h"
+#include "platform/forms/runtime.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/number.h"
+#include "platform/win/services.h"
+#include "ui/okno_process.h"
+#include "ui/okno_zolvex.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int32_t kErrObjectNotSet = 91;
+constexpr int32_t kColumnWidth = 20;
+constexpr int32_t kFailureButtons = 16;      // critical icon
+constexpr int32_t kCompletionButtons = 4160;  // information icon, system-modal
+
+// A member call on an object that was never set fails, as it does in the runtime.
+template <class T>
+T& Must(const std::shared_ptr<T>& object) {
+  if (!object) throw runtime::Error(kErrObjectNotSet, "Object variable not set");
+  return *object;
+}
+
+excel::WorksheetPtr FirstSheet(const excel::ApplicationPtr& app) {
+  return Must(Must(app).Sheets()).Item(1);
+}
+
+// Writes one cell; false when Excel refused it. A text is given the text format before its
+// value, so that a text starting with "=", "+", "-" or "@" stays a text in any Excel.
+bool WriteCell(const excel::ApplicationPtr& app, int32_t row, int32_t column,
+               const std::string& text) {
+  return runtime::Guard([&] {
+    const excel::RangePtr cell = Must(FirstSheet(app)).Cells(row, column);
+    if (const auto number = runtime::TryParseNumber(text)) {
+      Must(cell).SetValue(*number);
+    } else {
+      if (!text.empty()) Must(cell).SetNumberFormat("@");
+      Must(cell).SetValue(text);
+    }
+  });
+}
+
+}  // namespace
+
+void ExportTableToExcel(Component& c) {
+  SharedState& v = c.vars;
+  flexgrid::Grid& grid = c.Window<OknoZolvex>().Tablica;
+  OknoProcess& process = c.Window<OknoProcess>();
+
+  // A cancel left from an earlier action must not cut this export short.
+  v.CancelProcess = false;
+
+  int32_t lastRow = 0;
+  int32_t lastCol = 0;
+  runtime::Guard([&] { lastRow = grid.Rows() - 1; });
+  runtime::Guard([&] { lastCol = grid.Cols() - 1; });
+  process.SubStartProcess(v.MsgText0020, lastRow, 0);
+
+  excel::ApplicationPtr app;
+  bool started = runtime::Guard([&] {
+    if (!c.platform.excel) throw runtime::Error(runtime::kErrCannotCreateObject, "Cannot create object");
+    app = c.platform.excel->CreateObject("Excel.Application");
+  });
+  started = runtime::Guard([&] { v.ExcelBook = Must(Must(app).Workbooks()).Add(); }) && started;
+  if (!started) {
+    c.platform.win->MessageBox("Error export", kFailureButtons, v.NameProgram);
+    app = nullptr;
+    process.SubEndProcess();
+    return;
+  }
+
+  for (int32_t i = 1; i <= lastCol; ++i) {
+    runtime::Guard([&] { Must(Must(FirstSheet(app)).Columns(i)).SetColumnWidth(kColumnWidth); });
+  }
+  runtime::Guard([&] { Must(Must(Must(app).Workbooks()).Application()).SetVisible(false); });
+
+  // Cell by cell, one progress step per cell; Cancel stops after the current cell.
+  int64_t cellsWritten = 0;
+  int32_t k = 1;
+  std::string text;
+  for (int32_t r = 0; r <= lastRow; ++r) {
+    for (int32_t col = 0; col <= lastCol - 1; ++col) {
+      process.SubStartProcess(v.MsgText0020, lastRow, r);
+      runtime::Guard([&] { text = grid.TextMatrix(r, col); });
+      if (WriteCell(app, k, col + 1, text)) ++cellsWritten;
+      if (v.CancelProcess) break;
+    }
+    ++k;
+    if (v.CancelProcess) break;
+  }
+
+  // Thin lines around and inside the rows begun.
+  excel::WorksheetPtr sheet;
+  excel::RangePtr blockRange;
+  runtime::Guard([&] { sheet = FirstSheet(app); });
+  auto block = [&]() -> excel::Range& {
+    blockRange = Must(sheet).Range(Must(sheet).Cells(1, 1), Must(sheet).Cells(k - 1, lastCol));
+    return Must(blockRange);
+  };
+  runtime::Guard([&] { Must(block().Borders()).SetLineStyle(excel::kContinuous); });
+  runtime::Guard([&] { Must(block().Borders()).SetWeight(excel::kThin); });
+
+  process.SubEndProcess();
+  // Complete only when every cell went in: a cancel or a refused cell is no success.
+  const bool complete = cellsWritten == int64_t{lastRow + 1} * std::max(lastCol, 0);
+  if (complete) c.platform.win->MessageBox(v.MsgText0021, kCompletionButtons, v.NameProgram);
+  runtime::Guard([&] { Must(Must(Must(app).Workbooks()).Application()).SetVisible(true); });
+
+  forms::Runtime& forms = *c.platform.forms;
+  forms.DoEvents();
+  forms.DoEvents();
+  runtime::Guard([&] { forms.BringToFront(Must(app).Caption()); });
+  forms.DoEvents();
+  forms.DoEvents();
+  app = nullptr;
+}
+
+}  // namespace velmora
