@@ -1,0 +1,128 @@
+// Moving and turning a solid in place for its measurement: axis onto Z, the section walk that
+// refines that axis, and the longest section edge onto X.
+#include "measure/section_refinement.h"
+
+#include <cmath>
+#include <vector>
+
+#include "measure/cad_access.h"
+#include "measure/geometry_helpers.h"
+
+namespace velmora {
+namespace {
+
+using measure_detail::Deref;
+using measure_detail::Doc;
+using measure_detail::SolidOf;
+
+// Moves per pass of the section walk (i = 0 to 12).
+constexpr int kLastMove = 12;
+// A centroid drift within this in both x and y is no tilt.
+constexpr double kDriftTolerance = 0.0001;
+
+// The section of the solid by the plane z = 0 of the axis arrays; empty when none was made.
+cad::RegionPtr SectionAtZero(Component& c, const cad::EntityPtr& solid) {
+  cad::RegionPtr section;
+  runtime::Guard([&] {
+    section = SolidOf(solid).SectionSolid(c.vars.AxisOrigin, c.vars.AxisX, c.vars.AxisY);
+  });
+  return section;
+}
+
+cad::Point3 SectionCentroid(const cad::RegionPtr& section) {
+  cad::Point3 centroid{};
+  runtime::Guard([&] {
+    const cad::Point2 xy = Deref(section).Centroid();
+    centroid = {xy[0], xy[1], 0};
+  });
+  return centroid;
+}
+
+}  // namespace
+
+void AlignAxisToZ(Component& c, const cad::EntityPtr& solid, cad::Point3& dir, bool rotate) {
+  cad::Point3 centroid{};
+  runtime::Guard([&] { centroid = SolidOf(solid).Centroid(); });
+  runtime::Guard([&] { SolidOf(solid).Move(centroid, c.vars.AxisOrigin); });
+  if (!rotate) return;
+  // The rotation about dir x Z through the origin by the angle between them brings dir onto +Z.
+  const cad::Point3 axis = VectorCross(dir, c.vars.AxisZ);
+  const double angle = VectorAngle(dir, c.vars.AxisZ);
+  runtime::Guard([&] {
+    SolidOf(solid).Rotate3D(c.vars.AxisOrigin, VectorAdd(c.vars.AxisOrigin, axis), angle);
+  });
+}
+
+void RefineAxisBySections(Component& c, const cad::EntityPtr& solid, double step) {
+  cad::Point3 move{0, 0, step};
+  bool forward = true;
+
+  cad::RegionPtr section = SectionAtZero(c, solid);
+  if (!section) return;
+  // The reference for the whole call, and the signed distance the solid has moved along Z
+  // since it was taken.
+  const cad::Point3 c0 = SectionCentroid(section);
+  double travelled = 0;
+  SectionProps prev = GetSectionProps(section);
+
+  bool straightRun = false;
+  for (int i = 0; i <= kLastMove && !straightRun; ++i) {
+    if (runtime::Guard([&] { SolidOf(solid).Move(c.vars.AxisOrigin, move); })) {
+      travelled += move[2];
+    }
+    runtime::Guard([&] { Deref(section).Delete(); });
+    section = SectionAtZero(c, solid);
+    // The plane has left the solid: there is nothing to compare, and no drift to go by.
+    if (!section) return;
+    const SectionProps cur = GetSectionProps(section);
+    if (cur == prev) {
+      straightRun = true;
+      break;
+    }
+    // After the last move of a pass prev keeps the properties of the pass's twelfth section,
+    // which the first move back returns to.
+    if (i < kLastMove) prev = cur;
+    if (i == kLastMove) {
+      if (!forward) return;  // back where it started: no adjustment
+      move = {0, 0, -step};
+      forward = false;
+      i = -1;
+    }
+  }
+  if (!straightRun) return;
+
+  // The drift of the centroid over the distance actually travelled between the two sections.
+  if (travelled == 0) return;
+  const cad::Point3 centroid = SectionCentroid(section);
+  cad::Point3 shift = GetCentroidShift(c0, centroid, travelled);
+  if (std::fabs(shift[0]) <= kDriftTolerance && std::fabs(shift[1]) <= kDriftTolerance) return;
+  AlignAxisToZ(c, solid, shift, true);
+}
+
+void AlignLongestSectionEdgeToX(Component& c, const cad::EntityPtr& solid) {
+  const cad::RegionPtr section = SectionAtZero(c, solid);
+  if (!section) return;
+  std::vector<cad::EntityPtr> pieces;
+  runtime::Guard([&] { pieces = section->Explode(); });
+  double maxLength = 0;
+  cad::CurvePtr longest;
+  for (const cad::EntityPtr& piece : pieces) {
+    runtime::Guard([&] {
+      if (Deref(piece).ObjectName() != "AcDbLine") return;
+      const cad::CurvePtr line = cad::As<cad::Curve>(piece);
+      const double length = line->Length();
+      if (length > maxLength) {  // strictly: of equally long lines the first wins
+        maxLength = length;
+        longest = line;
+      }
+    });
+  }
+  if (!longest) return;
+  double angle = 0;
+  runtime::Guard([&] {
+    angle = Doc(c).Utility().AngleFromXAxis(longest->StartPoint(), longest->EndPoint());
+  });
+  runtime::Guard([&] { SolidOf(solid).Rotate(c.vars.AxisOrigin, -angle); });
+}
+
+}  // namespace velmora
