@@ -76,9 +76,8 @@ class CadTableExport {
     Pump(2);
 
     cad::Point3 point{};
-    const int32_t error = runtime::GuardNumber([&] {
-      point = Must(v_.CadDoc).Utility().GetPoint(std::nullopt, "\r\nInsert point: ");
-    });
+    const int32_t error = runtime::GuardNumber(
+        [&] { point = Must(v_.CadDoc).Utility().GetPoint(std::nullopt, "\r\nInsert point: "); });
     if (error == runtime::kErrUnexpected) {
       Message(v_.MsgText0041, kPointErrorButtons);
       return;
@@ -129,9 +128,8 @@ class CadTableExport {
     TableCall([&](cad::Table& t) { t.SetGridLineWeight(kAllGridLines, kAllRowTypes, 30); });
     TableCall([&](cad::Table& t) { t.SetGridLineWeight(cad::kGridHorzTop, cad::kRowData, 20); });
     TableCall([&](cad::Table& t) { t.SetGridLineWeight(cad::kGridHorzTop, cad::kRowTitle, 0); });
-    TableCall([&](cad::Table& t) {
-      t.SetGridLineWeight(cad::kGridHorzBottom, cad::kRowHeader, 30);
-    });
+    TableCall(
+        [&](cad::Table& t) { t.SetGridLineWeight(cad::kGridHorzBottom, cad::kRowHeader, 30); });
     TableCall([&](cad::Table& t) { t.SetGridVisibility(kTopLeftRight, cad::kRowTitle, false); });
     TableCall([&](cad::Table& t) { t.SetRegenerateTableSuppressed(false); });
 

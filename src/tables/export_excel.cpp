@@ -22,7 +22,7 @@ namespace {
 
 constexpr int32_t kErrObjectNotSet = 91;
 constexpr int32_t kColumnWidth = 20;
-constexpr int32_t kFailureButtons = 16;      // critical icon
+constexpr int32_t kFailureButtons = 16;       // critical icon
 constexpr int32_t kCompletionButtons = 4160;  // information icon, system-modal
 
 // A member call on an object that was never set fails, as it does in the runtime.
@@ -69,7 +69,8 @@ void ExportTableToExcel(Component& c) {
 
   excel::ApplicationPtr app;
   bool started = runtime::Guard([&] {
-    if (!c.platform.excel) throw runtime::Error(runtime::kErrCannotCreateObject, "Cannot create object");
+    if (!c.platform.excel)
+      throw runtime::Error(runtime::kErrCannotCreateObject, "Cannot create object");
     app = c.platform.excel->CreateObject("Excel.Application");
   });
   started = runtime::Guard([&] { v.ExcelBook = Must(Must(app).Workbooks()).Add(); }) && started;

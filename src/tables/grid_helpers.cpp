@@ -58,8 +58,10 @@ enum class Direction { kAscending, kDescending };
 // sort, before it in a descending one.
 bool Stops(Direction direction, const std::string& placed, const std::string& key) {
   switch (direction) {
-    case Direction::kAscending: return runtime::NaturalCompare(placed, key) == 1;
-    case Direction::kDescending: return runtime::NaturalCompare(key, placed) == 1;
+    case Direction::kAscending:
+      return runtime::NaturalCompare(placed, key) == 1;
+    case Direction::kDescending:
+      return runtime::NaturalCompare(key, placed) == 1;
   }
   VELMORA_CHECK(false);
   return false;
@@ -138,8 +140,7 @@ void SortByColumn(Component& c, flexgrid::Grid& grid, int32_t column, Direction 
 
 }  // namespace
 
-void EditGridCell(Component& /*c*/, flexgrid::Grid& grid, forms::TextBox& box,
-                  int16_t keyCode) {
+void EditGridCell(Component& /*c*/, flexgrid::Grid& grid, forms::TextBox& box, int16_t keyCode) {
   if (keyCode >= 0 && keyCode <= 32) {
     runtime::Guard([&] { box.SetText(grid.Text()); });
     runtime::Guard([&] { box.SetSelStart(1000); });

@@ -24,8 +24,8 @@ MergeColumns ColumnsCylindr(const ResultTableColumns& k) {
   m.layer = k.CylindrColLayer;
   m.color = k.CylindrColColor;
   m.ids = k.CylindrColIDobject;
-  m.positions = {k.CylindrColMinX, k.CylindrColMinY, k.CylindrColMinZ,
-                 k.CylindrColMaxX, k.CylindrColMaxY, k.CylindrColMaxZ,
+  m.positions = {k.CylindrColMinX,       k.CylindrColMinY,       k.CylindrColMinZ,
+                 k.CylindrColMaxX,       k.CylindrColMaxY,       k.CylindrColMaxZ,
                  k.CylindrColCentrMassX, k.CylindrColCentrMassY, k.CylindrColCentrMassZ};
   return m;
 }

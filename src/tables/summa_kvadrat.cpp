@@ -22,8 +22,8 @@ MergeColumns ColumnsKvadrat(const ResultTableColumns& k) {
   m.layer = k.KvadratColLayer;
   m.color = k.KvadratColColor;
   m.ids = k.KvadratColIDobject;
-  m.positions = {k.KvadratColMinX, k.KvadratColMinY, k.KvadratColMinZ,
-                 k.KvadratColMaxX, k.KvadratColMaxY, k.KvadratColMaxZ,
+  m.positions = {k.KvadratColMinX,       k.KvadratColMinY,       k.KvadratColMinZ,
+                 k.KvadratColMaxX,       k.KvadratColMaxY,       k.KvadratColMaxZ,
                  k.KvadratColCentrMassX, k.KvadratColCentrMassY, k.KvadratColCentrMassZ};
   return m;
 }

@@ -19,8 +19,8 @@ MergeColumns ColumnsList(const ResultTableColumns& k) {
   m.layer = k.ListColLayer;
   m.color = k.ListColColor;
   m.ids = k.ListColIDobject;
-  m.positions = {k.ListColMinX, k.ListColMinY, k.ListColMinZ,
-                 k.ListColMaxX, k.ListColMaxY, k.ListColMaxZ,
+  m.positions = {k.ListColMinX,       k.ListColMinY,       k.ListColMinZ,
+                 k.ListColMaxX,       k.ListColMaxY,       k.ListColMaxZ,
                  k.ListColCentrMassX, k.ListColCentrMassY, k.ListColCentrMassZ};
   return m;
 }

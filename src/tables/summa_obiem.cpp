@@ -18,8 +18,8 @@ MergeColumns ColumnsObiem(const ResultTableColumns& k) {
   m.layer = k.ObiemColLayer;
   m.color = k.ObiemColColor;
   m.ids = k.ObiemColIDobject;
-  m.positions = {k.ObiemColMinX, k.ObiemColMinY, k.ObiemColMinZ,
-                 k.ObiemColMaxX, k.ObiemColMaxY, k.ObiemColMaxZ,
+  m.positions = {k.ObiemColMinX,       k.ObiemColMinY,       k.ObiemColMinZ,
+                 k.ObiemColMaxX,       k.ObiemColMaxY,       k.ObiemColMaxZ,
                  k.ObiemColCentrMassX, k.ObiemColCentrMassY, k.ObiemColCentrMassZ};
   return m;
 }

@@ -17,8 +17,8 @@ MergeColumns ColumnsU3ser(const ResultTableColumns& k) {
   m.layer = k.U3serColLayer;
   m.color = k.U3serColColor;
   m.ids = k.U3serColIDobject;
-  m.positions = {k.U3serColMinX, k.U3serColMinY, k.U3serColMinZ,
-                 k.U3serColMaxX, k.U3serColMaxY, k.U3serColMaxZ,
+  m.positions = {k.U3serColMinX,       k.U3serColMinY,       k.U3serColMinZ,
+                 k.U3serColMaxX,       k.U3serColMaxY,       k.U3serColMaxZ,
                  k.U3serColCentrMassX, k.U3serColCentrMassY, k.U3serColCentrMassZ};
   return m;
 }

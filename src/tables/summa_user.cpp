@@ -23,8 +23,8 @@ MergeColumns ColumnsUser(const ResultTableColumns& k) {
   m.layer = k.UserColLayer;
   m.color = k.UserColColor;
   m.ids = k.UserColIDobject;
-  m.positions = {k.UserColMinX, k.UserColMinY, k.UserColMinZ,
-                 k.UserColMaxX, k.UserColMaxY, k.UserColMaxZ,
+  m.positions = {k.UserColMinX,       k.UserColMinY,       k.UserColMinZ,
+                 k.UserColMaxX,       k.UserColMaxY,       k.UserColMaxZ,
                  k.UserColCentrMassX, k.UserColCentrMassY, k.UserColCentrMassZ};
   return m;
 }

@@ -17,8 +17,8 @@ MergeColumns ColumnsVse(const ResultTableColumns& k) {
   m.layer = k.VseColLayer;
   m.color = k.VseColColor;
   m.ids = k.VseColIDobject;
-  m.positions = {k.VseColMinX, k.VseColMinY, k.VseColMinZ,
-                 k.VseColMaxX, k.VseColMaxY, k.VseColMaxZ,
+  m.positions = {k.VseColMinX,       k.VseColMinY,       k.VseColMinZ,
+                 k.VseColMaxX,       k.VseColMaxY,       k.VseColMaxZ,
                  k.VseColCentrMassX, k.VseColCentrMassY, k.VseColCentrMassZ};
   return m;
 }

@@ -72,9 +72,7 @@ class ExcelExportTest : public ::testing::Test {
     EXPECT_EQ(paths[0].filename(), "Book1.xlsx");
     return ReadWorkbook(paths[0]);
   }
-  static Json Cell(const Json& book, const std::string& address) {
-    return book["cells"][address];
-  }
+  static Json Cell(const Json& book, const std::string& address) { return book["cells"][address]; }
   // Whether the last message box was the completion message.
   bool SaidComplete() const {
     const auto& boxes = tw.w.Boxes();
@@ -86,7 +84,9 @@ class ExcelExportTest : public ::testing::Test {
     auto seen = std::make_shared<int>(0);
     for (int n = 1; n < 400; ++n) {
       tw.c.platform.forms->AtPump(n, [this, row, cell, seen] {
-        if (!tw.process.Visible() || tw.process.TXT_KolVoObrabotano.Caption() != std::to_string(row)) return;
+        if (!tw.process.Visible() ||
+            tw.process.TXT_KolVoObrabotano.Caption() != std::to_string(row))
+          return;
         if (++*seen == cell) tw.process.Command_Cancel.Click();
       });
     }
@@ -97,11 +97,18 @@ class ExcelExportTest : public ::testing::Test {
 };
 
 TEST_F(ExcelExportTest, SheetHoldsTextsNumbersWidthsAndBorders) {
-  Table({{{&C::UserColNomer, "1"}, {&C::UserColName, "=SUM(A1:A2)"}, {&C::UserColDlina, "12.50"},
-          {&C::UserColLayer, "0"}, {&C::UserColColor, "-abc"}, {&C::UserColMinX, "***"},
+  Table({{{&C::UserColNomer, "1"},
+          {&C::UserColName, "=SUM(A1:A2)"},
+          {&C::UserColDlina, "12.50"},
+          {&C::UserColLayer, "0"},
+          {&C::UserColColor, "-abc"},
+          {&C::UserColMinX, "***"},
           {&C::UserColIDobject, "7F:80"}},
-         {{&C::UserColNomer, "2"}, {&C::UserColName, "+7 Балка"}, {&C::UserColLayer, "@home"},
-          {&C::UserColMassa, "1E-05"}, {&C::UserColIDobject, "81"}}});
+         {{&C::UserColNomer, "2"},
+          {&C::UserColName, "+7 Балка"},
+          {&C::UserColLayer, "@home"},
+          {&C::UserColMassa, "1E-05"},
+          {&C::UserColIDobject, "81"}}});
   tw.c.vars.CancelProcess = true;  // left over from an earlier action: does not stop the export
 
   ExportTableToExcel(tw.c);
@@ -130,9 +137,12 @@ TEST_F(ExcelExportTest, SheetHoldsTextsNumbersWidthsAndBorders) {
   EXPECT_EQ(Cell(book, "C2")["type"], "n");
   EXPECT_EQ(Cell(book, "F2")["value"], 0);
   EXPECT_EQ(Cell(book, "K3")["value"], 1e-05);
-  for (const auto& [address, text] : std::vector<std::pair<std::string, std::string>>{
-           {"B2", "=SUM(A1:A2)"}, {"G2", "-abc"}, {"L2", "***"}, {"B3", "+7 Балка"},
-           {"F3", "@home"}}) {
+  for (const auto& [address, text] :
+       std::vector<std::pair<std::string, std::string>>{{"B2", "=SUM(A1:A2)"},
+                                                        {"G2", "-abc"},
+                                                        {"L2", "***"},
+                                                        {"B3", "+7 Балка"},
+                                                        {"F3", "@home"}}) {
     EXPECT_EQ(Cell(book, address)["value"], text) << address;
     EXPECT_EQ(Cell(book, address)["type"], "s") << address;
   }
@@ -152,7 +162,9 @@ TEST_F(ExcelExportTest, SheetHoldsTextsNumbersWidthsAndBorders) {
 TEST_F(ExcelExportTest, NumbersFollowTheUsersSeparator) {
   runtime::ScopedDecimalSeparator comma(',');
   DetectDecimalSeparator(tw.c);
-  Table({{{&C::UserColName, "Bar"}, {&C::UserColDlina, "12,50"}, {&C::UserColSumma, "12.50"},
+  Table({{{&C::UserColName, "Bar"},
+          {&C::UserColDlina, "12,50"},
+          {&C::UserColSumma, "12.50"},
           {&C::UserColIDobject, "1"}}});
   ExportTableToExcel(tw.c);
   const Json book = Book();
@@ -173,8 +185,10 @@ TEST_F(ExcelExportTest, EmptyLayoutGivesTheHeaderAndOneFramedEmptyRow) {
 TEST_F(ExcelExportTest, CancelStopsAfterTheCurrentCellWithoutTheCompletionMessage) {
   std::vector<Cells> rows;
   for (int n = 1; n <= 8; ++n) {
-    rows.push_back({{&C::UserColName, "P" + std::to_string(n)}, {&C::UserColDlina, "1"},
-                    {&C::UserColKolvo, "2"}, {&C::UserColSumma, "3"},
+    rows.push_back({{&C::UserColName, "P" + std::to_string(n)},
+                    {&C::UserColDlina, "1"},
+                    {&C::UserColKolvo, "2"},
+                    {&C::UserColSumma, "3"},
                     {&C::UserColIDobject, std::to_string(n)}});
   }
   Table(rows);

@@ -44,7 +44,9 @@ struct SortCase {
 
 const SortCase kSorts[] = {
     // Item 9 and item 9 compare equal and keep the order the grid's own sort gave them.
-    {"ItemNineBeforeItemTen", {"Item 10", "Item 9", "", "item 9"}, {"r3", "r2", "r4", "r1"},
+    {"ItemNineBeforeItemTen",
+     {"Item 10", "Item 9", "", "item 9"},
+     {"r3", "r2", "r4", "r1"},
      {"r1", "r2", "r4", "r3"}},
     {"M2BeforeM10", {"M10", "M2", "M1", ""}, {"r4", "r3", "r2", "r1"}, {"r1", "r2", "r3", "r4"}},
     // All keys empty: the ascending sort turns their order round, the descending one keeps it.

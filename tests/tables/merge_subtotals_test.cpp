@@ -22,10 +22,10 @@ struct SubtotalKind {
 };
 
 const SubtotalKind kKinds[] = {
-    {"Cylindr", PartKind::Cylindr, &C::CylindrColDiametr, &C::CylindrColDlina,
-     &C::CylindrColKolvo, &C::CylindrColSumma, &C::CylindrColIDobject},
-    {"User", PartKind::User, &C::UserColName, &C::UserColDlina, &C::UserColKolvo,
-     &C::UserColSumma, &C::UserColIDobject},
+    {"Cylindr", PartKind::Cylindr, &C::CylindrColDiametr, &C::CylindrColDlina, &C::CylindrColKolvo,
+     &C::CylindrColSumma, &C::CylindrColIDobject},
+    {"User", PartKind::User, &C::UserColName, &C::UserColDlina, &C::UserColKolvo, &C::UserColSumma,
+     &C::UserColIDobject},
     {"Kvadrat", PartKind::Kvadrat, &C::KvadratColOsnovanie, &C::KvadratColDlina,
      &C::KvadratColKolvo, &C::KvadratColSumma, &C::KvadratColIDobject},
 };
@@ -60,8 +60,8 @@ TEST_P(SubtotalTest, GroupsOfTwoOneAndThreeRows) {
   ASSERT_EQ(tw.DataRows(), 11);
   EXPECT_EQ(tw.ColumnTexts(k.ids),
             (std::vector<std::string>{"1", "2", "", "", "3", "", "", "4", "5", "6", ""}));
-  EXPECT_EQ(tw.ColumnTexts(k.key), (std::vector<std::string>{"A", "A", "Sum :", "", "B", "Sum :",
-                                                             "", "C", "C", "C", "Sum :"}));
+  EXPECT_EQ(tw.ColumnTexts(k.key), (std::vector<std::string>{"A", "A", "Sum :", "", "B",
+                                                             "Sum :", "", "C", "C", "C", "Sum :"}));
   EXPECT_EQ(tw.Cell(3, k.kolvo), "3");
   EXPECT_EQ(tw.Cell(6, k.kolvo), "4");
   EXPECT_EQ(tw.Cell(11, k.kolvo), "56.5");
@@ -122,8 +122,10 @@ class CylinderSubtotalTest : public ::testing::Test {
   }
   static Cells Row(const std::string& d, const std::string& length, const std::string& summa,
                    const std::string& id) {
-    return {{&C::CylindrColDiametr, d}, {&C::CylindrColDlina, length},
-            {&C::CylindrColKolvo, "1"}, {&C::CylindrColSumma, summa},
+    return {{&C::CylindrColDiametr, d},
+            {&C::CylindrColDlina, length},
+            {&C::CylindrColKolvo, "1"},
+            {&C::CylindrColSumma, summa},
             {&C::CylindrColIDobject, id}};
   }
   TableWorld tw;
@@ -134,8 +136,7 @@ TEST_F(CylinderSubtotalTest, MergedRowContributesItsTotalLength) {
   WriteRows(tw, {Row("20", "100.5", "100.50", "1"), Row("20", "100.5", "100.50", "2"),
                  Row("20", "50", "50.00", "3")});
   SummaCylindr(tw.c);
-  EXPECT_EQ(tw.ColumnTexts(&C::CylindrColSumma),
-            (std::vector<std::string>{"201", "50.00", ""}));
+  EXPECT_EQ(tw.ColumnTexts(&C::CylindrColSumma), (std::vector<std::string>{"201", "50.00", ""}));
   EXPECT_EQ(tw.Cell(3, &C::CylindrColDiametr), "Итого :");
   EXPECT_EQ(tw.Cell(3, &C::CylindrColKolvo), "251");
 }

@@ -18,25 +18,53 @@ using Cells = std::vector<std::pair<Col, std::string>>;
 
 inline void LayOut(Component& c, PartKind kind) {
   switch (kind) {
-    case PartKind::Vse: SetupTableVse(c); break;
-    case PartKind::Cylindr: SetupTableCylindr(c); break;
-    case PartKind::List: SetupTableList(c); break;
-    case PartKind::Kvadrat: SetupTableKvadrat(c); break;
-    case PartKind::User: SetupTableUser(c); break;
-    case PartKind::U3ser: SetupTableU3ser(c); break;
-    case PartKind::Obiem: SetupTableObiem(c); break;
+    case PartKind::Vse:
+      SetupTableVse(c);
+      break;
+    case PartKind::Cylindr:
+      SetupTableCylindr(c);
+      break;
+    case PartKind::List:
+      SetupTableList(c);
+      break;
+    case PartKind::Kvadrat:
+      SetupTableKvadrat(c);
+      break;
+    case PartKind::User:
+      SetupTableUser(c);
+      break;
+    case PartKind::U3ser:
+      SetupTableU3ser(c);
+      break;
+    case PartKind::Obiem:
+      SetupTableObiem(c);
+      break;
   }
 }
 
 inline void MergeRows(Component& c, PartKind kind) {
   switch (kind) {
-    case PartKind::Vse: SummaVse(c); break;
-    case PartKind::Cylindr: SummaCylindr(c); break;
-    case PartKind::List: SummaList(c); break;
-    case PartKind::Kvadrat: SummaKvadrat(c); break;
-    case PartKind::User: SummaUser(c); break;
-    case PartKind::U3ser: SummaU3ser(c); break;
-    case PartKind::Obiem: SummaObiem(c); break;
+    case PartKind::Vse:
+      SummaVse(c);
+      break;
+    case PartKind::Cylindr:
+      SummaCylindr(c);
+      break;
+    case PartKind::List:
+      SummaList(c);
+      break;
+    case PartKind::Kvadrat:
+      SummaKvadrat(c);
+      break;
+    case PartKind::User:
+      SummaUser(c);
+      break;
+    case PartKind::U3ser:
+      SummaU3ser(c);
+      break;
+    case PartKind::Obiem:
+      SummaObiem(c);
+      break;
   }
 }
 
