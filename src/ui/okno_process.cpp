@@ -64,6 +64,7 @@ void OknoProcess::SubEndProcess() {
 
 void OknoProcess::Command_Cancel_Click() {
   c_.vars.CancelProcess = true;
+  ++cancelCount_;
   for (int i = 0; i < 4; ++i) FormsRuntime().DoEvents();
 }
 

@@ -43,6 +43,7 @@ OknoZolvex::OknoZolvex(Component& c)
   PictureLeft.onResize = [this] { PictureLeft_Resize(); };
   PictureVerh.onResize = [this] { PictureVerh_Resize(); };
   PictureNiz.onResize = [this] { PictureNiz_Resize(); };
+  WireHandlers();
 }
 
 void OknoZolvex::SetDesignTexts() {
@@ -131,6 +132,8 @@ void OknoZolvex::SetDesignStates() {
   for (int16_t i = 0; i < 9; ++i) {
     Option_UserSolid(i).SetEnabled(false);
     Text_UserSolid(i).SetEnabled(true);
+    // The design holds the box's properties, so its load keeps the design text.
+    Text_UserSolid(i).SaveDesign();
     Command_ListUserSolid(i).SetEnabled(false);
   }
 

@@ -122,6 +122,13 @@ class OknoZolvex : public forms::Form {
   forms::Label TablNameTolsina{*this, "TablNameTolsina"};
   forms::Label TablNameSumma{*this, "TablNameSumma"};
 
+  // ---- the selection road: select and measure the solids by mode (0 pick, 1 crossing window,
+  // 5 all), fill the work table, then refill; and the refill of the result table from the work
+  // table, ending with "Processing finished" when the table was filled (the settings dialog
+  // calls it too)
+  void SubSozdatSpecif(int16_t& mode);
+  void ObnovitPostObrabotka();
+
   // ---- event handlers
   void Form_Load() override;
   // Public: the launcher's ZbxResize reaches it through the window's resize event.
@@ -130,9 +137,66 @@ class OknoZolvex : public forms::Form {
   void PictureVerh_Resize();
   void PictureNiz_Resize();
 
+  // Kind options, layer filter, list files (okno_zolvex_handlers.cpp).
+  void Option_TipObject_Click(int16_t Index);
+  void Option_UserSolid_Click(int16_t Index);
+  void Command_ListUserSolid_Click(int16_t Index);
+  void Check_TolkoVSloe_Click();
+  void Combo_NameSloi_Click() {}
+  // Selection, summation, row tools, exports.
+  void Command_Vibrat_Click();
+  void Command_VibratRamka_Click();
+  void Command_VibratVse_Click();
+  void Check_SummStroki_Click();
+  void Check_SummItogo_Click();
+  void Command_PokazatBlok_Click();
+  void Command_Skrit_Click();
+  void Command_Isolirovat_Click();
+  void Command_Pokazat_Click();
+  void Command_ExportExcel_Click();
+  void Command_ExportCAD_Click();
+  // The result table and its in-cell editor.
+  void Tablica_DblClick();
+  void Tablica_Click();
+  void Tablica_MouseMove(int16_t Button, int16_t Shift, float X, float Y);
+  void Tablica_GotFocus();
+  void Tablica_LeaveCell();
+  // The menu.
+  void mnuOption_Click();
+  void mnuLeader_Click();
+  void mnuDetailing_Click();
+  void mnuExcelExportImport_Click();
+  void mnuFunctionLeaderAtribut_Click();
+  void mnuFunctionAtribut_Click();
+  void mnuLang_Click();
+  void mnuAbout_Click();
+
  private:
   void SetDesignTexts();
   void SetDesignStates();
+  // Connects every control event to its handler (okno_zolvex_handlers.cpp).
+  void WireHandlers();
+
+  // The refill; false when a cancel stopped it, so the table was not filled.
+  bool RefillTable();
+  // The row tools: connect, then the tool on the id column of the table on screen.
+  void RunRowTool(void (*tool)(Component&, int32_t));
+  // A refill raised by an option or check box while another action runs is refused; the
+  // control is put back to the state the table on screen was made with.
+  void PutBackRefusedOptions();
+  // Writes a pending in-cell edit into the grid's current cell and hides the editor.
+  void CommitCellEdit();
+
+  // The options the table on screen was made with: what a refused click is put back to.
+  struct AcceptedOptions {
+    int16_t tipObject = 0;
+    int16_t userSolid = 0;
+    int16_t summStroki = 0;
+    int16_t summItogo = 0;
+    int16_t tolkoVSloe = 0;
+  };
+  AcceptedOptions accepted_;
+  bool puttingBack_ = false;
 
   Component& c_;
   // The mouse-wheel hook of the result grid.

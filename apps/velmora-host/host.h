@@ -1,0 +1,51 @@
+// The launcher stand-in: plays the product's launcher (the settings path, start, the main
+// window's handle, show and size, stop) and the person at the screen, from a script, so that
+// the component runs headless. docs/host.md describes the options and the commands.
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace velmora::host {
+
+// Exit statuses.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitUsage = 2;  // a bad option or a bad command
+
+// One line of script, and where it came from ("script.txt:12", "-e:1").
+struct ScriptLine {
+  std::string where;
+  std::string text;
+};
+
+struct Options {
+  std::optional<std::filesystem::path> drawing;  // --drawing
+  bool noCad = false;                             // --no-cad
+  std::optional<std::filesystem::path> appData;   // --appdata
+  std::filesystem::path componentDir = ".";       // --component-dir
+  std::string name = "Velmora";                   // --name
+  std::string lang;                               // --lang
+  std::optional<char> decimalSeparator;           // --locale comma|point
+  std::filesystem::path out = ".";                // --out
+  std::vector<ScriptLine> lines;                  // -e TEXT and the script file, in order
+};
+
+// Thrown for a bad option or a bad script line; what() names the line.
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Reads the command line (without the program name); throws UsageError.
+Options ParseOptions(const std::vector<std::string>& args);
+
+// Runs the launcher: start, the script, stop, then the workbooks and the drawing saved into
+// the output folder. Everything the component shows goes to out; a usage error to err.
+int RunHost(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace velmora::host
