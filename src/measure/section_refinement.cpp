@@ -65,20 +65,22 @@ void RefineAxisBySections(Component& c, const cad::EntityPtr& solid, double step
   double travelled = 0;
   SectionProps prev = GetSectionProps(section);
 
-  bool straightRun = false;
-  for (int i = 0; i <= kLastMove && !straightRun; ++i) {
+  // Walks until two consecutive sections agree (a straight run); the other ends return.
+  for (int i = 0; i <= kLastMove; ++i) {
     if (runtime::Guard([&] { SolidOf(solid).Move(c.vars.AxisOrigin, move); })) {
       travelled += move[2];
     }
     runtime::Guard([&] { Deref(section).Delete(); });
     section = SectionAtZero(c, solid);
-    // The plane has left the solid: there is nothing to compare, and no drift to go by.
-    if (!section) return;
-    const SectionProps cur = GetSectionProps(section);
-    if (cur == prev) {
-      straightRun = true;
-      break;
+    if (!section) {
+      // The plane has left the solid: there is nothing to compare and no drift to go by. The
+      // solid goes back to where the walk started, so that the steps after it still find it
+      // in the plane.
+      runtime::Guard([&] { SolidOf(solid).Move(c.vars.AxisOrigin, {0, 0, -travelled}); });
+      return;
     }
+    const SectionProps cur = GetSectionProps(section);
+    if (cur == prev) break;
     // After the last move of a pass prev keeps the properties of the pass's twelfth section,
     // which the first move back returns to.
     if (i < kLastMove) prev = cur;
@@ -89,7 +91,6 @@ void RefineAxisBySections(Component& c, const cad::EntityPtr& solid, double step
       i = -1;
     }
   }
-  if (!straightRun) return;
 
   // The drift of the centroid over the distance actually travelled between the two sections.
   if (travelled == 0) return;

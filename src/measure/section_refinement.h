@@ -15,7 +15,8 @@ void AlignAxisToZ(Component& c, const cad::EntityPtr& solid, cad::Point3& dir, b
 
 // Walks the solid along Z by `step` (thirteen moves forward, then back) until two consecutive
 // sections agree, then re-tilts it by the drift of the section centroid over the distance
-// travelled. A section that cannot be made ends the walk without re-tilting.
+// travelled. A section that cannot be made ends the walk without re-tilting, the solid back
+// where the walk started.
 void RefineAxisBySections(Component& c, const cad::EntityPtr& solid, double step);
 
 // Turns the solid about world Z so that the longest line of its section at z = 0 runs along

@@ -53,6 +53,9 @@ const std::vector<ShapeCase>& Shapes() {
       {"SquareBar40L1000", [] { return shapes::Box(40, 40, 1000); }, {40, 40, 1000}, {1000, 40, 40}, true, false},
       {"TubeD60W4L600", [] { return shapes::Tube(30, 4, 600); }, {60, 60, 600}, {600, 60, 60}, true, true},
       {"ConeD40H200", [] { return shapes::Cone(20, 200); }, {40, 40, 200}, {200, 40, 40}, true, true},
+      // Its square sections have equal moments, so only their edges give the turn about the
+      // axis; its sections never repeat, so the walk along the axis goes a long way.
+      {"SquareFrustum60To20H300", [] { return shapes::SquareFrustum(); }, {60, 300, 60}, {300, 60, 60}, true, false},
       // Legs 100 and 60: the longest edge is the outer 100 leg.
       {"Angle100x60x8L1000", [] { return shapes::Angle(100, 60, 8, 1000); }, {100, 60, 1000}, {1000, 100, 60}, false, false},
       // Web 200 is the longest edge.
@@ -203,9 +206,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Turned about its normal, its edges show the turn and the rotated copy finds it.
         EqualMomentsCase{"SquarePlateZ30", [] { return shapes::Box(500, 500, 10); },
                          {{{0, 0, 1, 30}}, {}}, {500, 500, 10}},
-        // Tilted off Z, a diagonal is taken for the smallest-moment axis.
+        // Tilted off Z, a diagonal is taken for the smallest-moment axis: the plate's box in
+        // the frame of its diagonals.
         EqualMomentsCase{"SquarePlateX60", [] { return shapes::Box(500, 500, 10); },
-                         {{{1, 0, 0, 60}}, {}}, {707.1068, 507.0711, 507.0711}},
+                         {{{1, 0, 0, 60}}, {}}, {707.1068, 707.1068, 10}},
         EqualMomentsCase{"SquarePlateX10Y20Z30", [] { return shapes::Box(500, 500, 10); },
                          {{{1, 0, 0, 10}, {0, 1, 0, 20}, {0, 0, 1, 30}}, {}}, {500, 500, 10}}),
     [](const auto& p) { return std::string(p.param.name); });

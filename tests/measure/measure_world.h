@@ -91,6 +91,14 @@ inline simcad::geom::Solid IBeam(double h, double b, double tw, double tf, doubl
                  length);
 }
 
+// A tapered square post: base 60 x 60 at y = 0 (x and z from 0 to 60), top 20 x 20 at y = 300
+// (x and z from 20 to 40). Its sections across its axis are squares that shrink along it.
+inline simcad::geom::Solid SquareFrustum() {
+  auto solids = simcad::geom::Solid::ReadBrep(VELMORA_SOURCE_DIR "/tests/measure/square_frustum.brep");
+  if (!solids || solids.Value().size() != 1) throw std::logic_error("bad test solid: square_frustum.brep");
+  return std::move(solids.Value()[0]);
+}
+
 }  // namespace shapes
 
 // A started component, connected to the running stand-in program with its empty drawing.

@@ -105,8 +105,10 @@ TEST(RefineAxisBySections, AWalkThatLeavesTheSolidEndsWithoutTilting) {
     return std::make_shared<ScriptedRegion>(100.0 + n, cad::Point2{0.5 * n, 0});
   };
   RefineAxisBySections(c, solid, -1);
-  EXPECT_EQ(solid->Count("Move"), 5);
   EXPECT_EQ(solid->Count("Rotate3D"), 0);
+  // Five steps of -1, then one move of +5 back to where the walk started.
+  ASSERT_EQ(solid->Count("Move"), 6);
+  EXPECT_EQ(solid->motions.back().p2, (cad::Point3{0, 0, 5}));
 }
 
 // Real geometry: a tall cone, its centroid at the origin and its axis tilted 2 degrees off Z.
@@ -144,9 +146,10 @@ TEST(RefineAxisBySections, ConeStandingOnItsBaseIsNotTiltedAndStaysTwelveStepsOn
   EXPECT_LT(TiltFromZ(cone), 1e-9);
 }
 
-TEST(RefineAxisBySections, ConeStandingOnItsApexStopsWhereThePlaneLeavesIt) {
+TEST(RefineAxisBySections, ConeStandingOnItsApexGoesBackWhenThePlaneLeavesIt) {
   // Apex down: the base lies 50 above the centroid, the apex 150 below; step -150/16 = -9.375.
-  // The plane meets the solid for five moves (46.875) and leaves it at the sixth (56.25).
+  // The plane meets the solid for five moves (46.875) and leaves it at the sixth (56.25); the
+  // cone then goes back to where the walk started, so that the next section still meets it.
   MeasureWorld w;
   Component& c = w.component;
   const cad::EntityPtr cone = w.AddSolid(shapes::Cone(20, 200), {{{1, 0, 0, 180}}, {}});
@@ -157,7 +160,7 @@ TEST(RefineAxisBySections, ConeStandingOnItsApexStopsWhereThePlaneLeavesIt) {
 
   RefineAxisBySections(c, cone, step);
   const cad::Point3 centroid = cad::As<cad::Solid3D>(cone)->Centroid();
-  EXPECT_NEAR(centroid[2], 6 * step, 1e-9);
+  EXPECT_NEAR(centroid[2], 0, 1e-9);
   EXPECT_LT(TiltFromZ(cone), 1e-9);
   // Each section was deleted before the next; the failed one was never made.
   for (const auto& e : w.Drawing().Model().Entities()) EXPECT_STRNE(e->DxfName(), "REGION");
