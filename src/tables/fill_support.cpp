@@ -1,4 +1,4 @@
-// The helpers shared by the fills.
+// The frame and the helpers shared by the fills.
 #include "tables/fill_support.h"
 
 #include "platform/runtime/error.h"
@@ -12,9 +12,36 @@
 namespace velmora::fill {
 
 namespace {
+
 constexpr double kMm3PerM3 = 1e9;
 constexpr double kMm2PerM2 = 1e6;
+
+// Writes one cell; a write that fails is skipped.
+void Put(flexgrid::Grid& grid, int32_t row, int32_t col, std::string_view text) {
+  runtime::Guard([&] { grid.SetTextMatrix(row, col, text); });
+}
+
+// Cubic millimetres shown as cubic metres, "0.00000".
+std::string CubicMetresText(double volumeMm3) {
+  return runtime::Format(volumeMm3 / kMm3PerM3, "0.00000");
+}
+
+// The mass of a volume in cubic millimetres at `density` (kg/m³), kilograms, "0.00000".
+std::string MassText(double volumeMm3, double density) {
+  return runtime::Format(volumeMm3 * density / kMm3PerM3, "0.00000");
+}
+
+void FinishFill(Component& c, const Closing& closing) {
+  closing.sort(c);
+  if (CheckValue(c.Window<OknoZolvex>().Check_SummStroki) == 1) closing.merge(c);
+  closing.renumber(c);
+  c.Window<OknoProcess>().SubEndProcess();
+  if (c.vars.CancelProcess) SetupTable(c);
+}
+
 }  // namespace
+
+// ---- settings
 
 Units ReadUnits(Component& c) {
   OknoOption& o = c.Window<OknoOption>();
@@ -39,27 +66,92 @@ int16_t CheckValue(const forms::CheckBox& box) {
   return value;
 }
 
-void ReadNumber(Component& c, const flexgrid::Grid& grid, int32_t row, int32_t col,
-                double& target) {
-  runtime::Guard([&] { target = StrToDouble(c, grid.TextMatrix(row, col)); });
+// ---- one row of a fill
+
+Row::Row(Component& c, const flexgrid::Grid& work, flexgrid::Grid& result, const Units& units,
+         int32_t workRow, int32_t out)
+    : c_(c), work_(work), result_(result), units_(units), workRow_(workRow), out_(out) {}
+
+void Row::Read(int32_t workCol, double& target) const {
+  runtime::Guard([&] { target = StrToDouble(c_, work_.TextMatrix(workRow_, workCol)); });
 }
 
-void Put(flexgrid::Grid& grid, int32_t row, int32_t col, std::string_view text) {
-  runtime::Guard([&] { grid.SetTextMatrix(row, col, text); });
+void Row::ReadSizes(Sizes& sizes) const {
+  Read(c_.vars.TempColSize1, sizes.s1);
+  Read(c_.vars.TempColSize2, sizes.s2);
+  Read(c_.vars.TempColSize3, sizes.s3);
 }
 
-void Copy(flexgrid::Grid& to, int32_t row, int32_t col, const flexgrid::Grid& from, int32_t fromRow,
-          int32_t fromCol) {
-  runtime::Guard([&] { to.SetTextMatrix(row, col, from.TextMatrix(fromRow, fromCol)); });
+void Row::Put(int32_t col, std::string_view text) const { fill::Put(result_, out_, col, text); }
+
+void Row::Copy(int32_t col, int32_t workCol) const {
+  runtime::Guard([&] { result_.SetTextMatrix(out_, col, work_.TextMatrix(workRow_, workCol)); });
 }
 
-void CopyBoxBlock(Component& c, flexgrid::Grid& to, int32_t row, const BoxBlock& columns,
-                  const flexgrid::Grid& work, int32_t workRow) {
-  const SharedState& v = c.vars;
-  const BoxBlock source = {v.TempColMinX,       v.TempColMinY,       v.TempColMinZ,
-                           v.TempColMaxX,       v.TempColMaxY,       v.TempColMaxZ,
-                           v.TempColCentrMassX, v.TempColCentrMassY, v.TempColCentrMassZ};
-  for (size_t k = 0; k < columns.size(); ++k) Copy(to, row, columns[k], work, workRow, source[k]);
+void Row::PutCommon(const CommonCells& cells, double volume) const {
+  const SharedState& v = c_.vars;
+  const double volumeMm3 = volume * units_.volumeFactor;
+  if (units_.volumeInM3) {
+    Put(cells.obiem, CubicMetresText(volumeMm3));
+  } else {
+    Copy(cells.obiem, v.TempColVolume);
+  }
+  Copy(cells.kolvo, v.TempColCount);
+  Copy(cells.layer, v.TempColLayer);
+  Copy(cells.color, v.TempColColor);
+  Put(cells.massa, MassText(volumeMm3, v.Density));
+  const std::array<int32_t, 9> source = {
+      v.TempColMinX, v.TempColMinY,       v.TempColMinZ,       v.TempColMaxX,      v.TempColMaxY,
+      v.TempColMaxZ, v.TempColCentrMassX, v.TempColCentrMassY, v.TempColCentrMassZ};
+  for (size_t k = 0; k < source.size(); ++k) Copy(cells.box[k], source[k]);
+  Copy(cells.idObject, v.TempColObjectId);
+}
+
+// ---- the frame of a fill
+
+void FillFromWorkTable(Component& c, const Units& units, const RowWriter& writeRow,
+                       const Closing& closing) {
+  OknoZolvex& w = c.Window<OknoZolvex>();
+  flexgrid::Grid& grid = w.Tablica;
+  const flexgrid::Grid& work = w.Tablica_Temp;
+  OknoProcess& process = c.Window<OknoProcess>();
+  int32_t n = 0;
+  runtime::Guard([&] { n = work.Rows() - 1; });  // fixed for the loop
+  int32_t out = 1;                               // the spare empty row, the next to write
+  for (int32_t i = 1; i <= n; ++i) {
+    process.SubStartProcess(c.vars.MsgText0014, n, i);
+    if (c.vars.CancelProcess) break;
+    if (!writeRow(Row(c, work, grid, units, i, out))) continue;
+    runtime::Guard([&] { grid.AddItem(""); });
+    ++out;
+  }
+  runtime::Guard([&] {
+    if (grid.Rows() > 2) grid.SetRows(out);
+  });
+  FinishFill(c, closing);
+}
+
+// ---- recognition and formats
+
+bool Within(double value, double centre, double tolerance) {
+  return centre - tolerance <= value && value <= centre + tolerance;
+}
+
+bool WithinFivePercent(double value, double reference) {
+  return reference - reference / 100 * 5 <= value && value <= reference / 100 * 5 + reference;
+}
+
+bool EqualPair(Component& c, const Sizes& s, double& across, double& length) {
+  bool paired = false;
+  auto take = [&](double a, double l) {
+    paired = true;
+    across = RoundedSize(c, a);
+    length = RoundedSize(c, l);
+  };
+  if (Within(s.s2, s.s1, 1)) take(s.s1, s.s3);
+  if (Within(s.s3, s.s1, 1)) take(s.s1, s.s2);
+  if (Within(s.s3, s.s2, 1)) take(s.s2, s.s1);
+  return paired;
 }
 
 double RoundedSize(Component& c, double size) {
@@ -70,28 +162,12 @@ std::string RoundedSizeText(Component& c, double size) {
   return runtime::NumberText(RoundedSize(c, size));
 }
 
-std::string CubicMetresText(double volumeMm3) {
-  return runtime::Format(volumeMm3 / kMm3PerM3, "0.00000");
-}
-
-std::string MassText(double volumeMm3, double density) {
-  return runtime::Format(volumeMm3 * density / kMm3PerM3, "0.00000");
-}
-
 std::string SquareMetresText(Component& c, double area, double mmPerUnit) {
   double m2 = area * (mmPerUnit * mmPerUnit) / kMm2PerM2;
   return runtime::NumberText(StrToDouble(c, runtime::Format(m2, "0.00000")));
 }
 
-void ReportProgress(Component& c, int32_t total, int32_t done) {
-  c.Window<OknoProcess>().SubStartProcess(c.vars.MsgText0014, total, done);
-}
-
-void TrimSpareRow(flexgrid::Grid& grid, int32_t above, int32_t rows) {
-  runtime::Guard([&] {
-    if (grid.Rows() > above) grid.SetRows(rows);
-  });
-}
+// ---- sorts and numberings
 
 void SortByColumnsFromFirst(flexgrid::Grid& grid) {
   runtime::Guard([&] { grid.SetCol(1); });
@@ -116,15 +192,6 @@ void NumberRowsWithId(flexgrid::Grid& grid, int32_t nomerCol, int32_t idCol) {
     Put(grid, r, nomerCol, std::to_string(n));
     ++n;
   }
-}
-
-void FinishFill(Component& c, void (*sort)(Component&), void (*merge)(Component&),
-                void (*renumber)(Component&)) {
-  sort(c);
-  if (CheckValue(c.Window<OknoZolvex>().Check_SummStroki) == 1) merge(c);
-  renumber(c);
-  c.Window<OknoProcess>().SubEndProcess();
-  if (c.vars.CancelProcess) SetupTable(c);
 }
 
 }  // namespace velmora::fill

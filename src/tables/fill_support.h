@@ -1,9 +1,11 @@
-// What the seven fills share: the unit options, guarded cell reads and writes, the number
-// formats of the result table, the progress report and the closing steps of a fill.
+// What the seven fills share: the loop over the work table with its progress, cancel and
+// closing steps, the unit options, guarded cell reads and writes, the cells every kind fills
+// alike, the number formats of the result table and the two numberings.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +14,8 @@
 #include "platform/forms/check_box.h"
 
 namespace velmora::fill {
+
+// ---- settings
 
 // The settings dialog's unit options, read once when a fill starts.
 struct Units {
@@ -27,41 +31,105 @@ Units ReadUnits(Component& c);
 // The value of a check box, 0 when it cannot be read.
 int16_t CheckValue(const forms::CheckBox& box);
 
-// The number a cell shows (StrToDouble) into target; target keeps its value when the cell
-// cannot be read or is no number, as a statement that fails does.
-void ReadNumber(Component& c, const flexgrid::Grid& grid, int32_t row, int32_t col, double& target);
-// Writes one cell; a write that fails is skipped.
-void Put(flexgrid::Grid& grid, int32_t row, int32_t col, std::string_view text);
-// Copies one cell's text; skipped when either cell is out of reach.
-void Copy(flexgrid::Grid& to, int32_t row, int32_t col, const flexgrid::Grid& from, int32_t fromRow,
-          int32_t fromCol);
+// ---- one row of a fill
 
-// The result columns of a kind's bounding-box block: MinX, MinY, MinZ, MaxX, MaxY, MaxZ,
-// CentrMass X, Y, Z.
-using BoxBlock = std::array<int32_t, 9>;
-// Copies the work table's nine bounding-box and centroid texts of one row, unchanged.
-void CopyBoxBlock(Component& c, flexgrid::Grid& to, int32_t row, const BoxBlock& columns,
-                  const flexgrid::Grid& work, int32_t workRow);
+// The three sizes of a work-table row.
+struct Sizes {
+  double s1 = 0;
+  double s2 = 0;
+  double s3 = 0;
+};
+
+// The result columns that every kind fills alike; `box` holds MinX, MinY, MinZ, MaxX, MaxY,
+// MaxZ, CentrMass X, Y, Z.
+struct CommonCells {
+  int32_t kolvo;
+  int32_t layer;
+  int32_t color;
+  int32_t obiem;
+  int32_t massa;
+  int32_t idObject;
+  std::array<int32_t, 9> box;
+};
+
+// A work-table row and the result row that it is written to (the table's spare empty row),
+// as the frame of a fill hands them to the kind. Every read and write is guarded: a read that
+// fails leaves its target as it was, a write that fails is skipped.
+class Row {
+ public:
+  Row(Component& c, const flexgrid::Grid& work, flexgrid::Grid& result, const Units& units,
+      int32_t workRow, int32_t out);
+
+  int32_t WorkRow() const { return workRow_; }
+  const Units& FillUnits() const { return units_; }
+
+  // The number that a work-table cell shows (StrToDouble) into target.
+  void Read(int32_t workCol, double& target) const;
+  // TempColSize1 to TempColSize3, each as Read reads it.
+  void ReadSizes(Sizes& sizes) const;
+  // Writes a result cell.
+  void Put(int32_t col, std::string_view text) const;
+  // Copies a work-table cell's text into a result cell.
+  void Copy(int32_t col, int32_t workCol) const;
+  // The cells that every kind fills alike: quantity, layer and colour copied; the volume in
+  // cubic metres ("0.00000") with Check_ObiemM3, else the work table's volume text; the mass
+  // at Density ("0.00000"); bounding box, centroid and object id copied. `volume` is the work
+  // table's volume for computing, in cubic drawing units.
+  void PutCommon(const CommonCells& cells, double volume) const;
+
+ private:
+  Component& c_;
+  const flexgrid::Grid& work_;
+  flexgrid::Grid& result_;
+  const Units& units_;
+  int32_t workRow_;
+  int32_t out_;
+};
+
+// ---- the frame of a fill
+
+// A kind's routines that close its fill, run in this order: sort; merge (only while
+// Check_SummStroki is 1); renumber.
+struct Closing {
+  void (*sort)(Component&);
+  void (*merge)(Component&);
+  void (*renumber)(Component&);
+};
+
+// A kind's handling of one work-table row: writes the result row when it accepts the solid,
+// and returns whether it did.
+using RowWriter = std::function<bool(const Row& row)>;
+
+// The loop of every fill, from the kind's empty layout: for each work-table row, the progress
+// window's report (MsgText0014, total, done), which lets events run, then the cancel test,
+// which leaves the loop; an accepted row gets a new spare row below it. Afterwards the spare
+// row is dropped (a table without rows keeps its one empty data row), the closing routines
+// run, the progress window closes and, after a cancel, SetupTable lays the table out empty.
+void FillFromWorkTable(Component& c, const Units& units, const RowWriter& writeRow,
+                       const Closing& closing);
+
+// ---- recognition and formats
+
+// centre - tolerance <= value <= centre + tolerance, ends included.
+bool Within(double value, double centre, double tolerance);
+// value lies within 5 % of reference, ends included.
+bool WithinFivePercent(double value, double reference);
+// Two sizes that agree within 1 drawing unit, ends included, tested as the pairs (s1, s2),
+// (s1, s3), (s2, s3); the last agreeing pair decides: its first size is the cross-section
+// (a diameter or a base), the size outside the pair the length, each rounded as RoundedSize.
+// False when no pair agrees.
+bool EqualPair(Component& c, const Sizes& sizes, double& across, double& length);
 
 // A size rounded with "0.00" and read back: 12.3456 gives 12.35, 80.004 gives 80.
 double RoundedSize(Component& c, double size);
 // Its number text.
 std::string RoundedSizeText(Component& c, double size);
-// Cubic millimetres shown as cubic metres, "0.00000".
-std::string CubicMetresText(double volumeMm3);
-// The mass of a volume in cubic millimetres at Density, kilograms, "0.00000".
-std::string MassText(double volumeMm3, double density);
 // An area in square drawing units, as square metres rounded with "0.00000" and read back,
 // shown as number text.
 std::string SquareMetresText(Component& c, double area, double mmPerUnit);
 
-// The progress window's report of one work-table row (MsgText0014, total, done); it lets
-// pending events run, among them a click on Cancel.
-void ReportProgress(Component& c, int32_t total, int32_t done);
+// ---- sorts and numberings
 
-// Drops the spare empty row at the bottom: when the table has more than `above` rows, it
-// gets `rows` rows.
-void TrimSpareRow(flexgrid::Grid& grid, int32_t above, int32_t rows);
 // The grid's generic ascending sort of every data row by columns 1 to the last.
 void SortByColumnsFromFirst(flexgrid::Grid& grid);
 // Writes 1, 2, 3 ... into the number column of every data row.
@@ -69,10 +137,5 @@ void NumberEveryRow(flexgrid::Grid& grid, int32_t nomerCol);
 // Writes 1, 2, 3 ... into the number column of the data rows that have an object id; the
 // others (subtotal rows) keep their number cell.
 void NumberRowsWithId(flexgrid::Grid& grid, int32_t nomerCol, int32_t idCol);
-
-// The closing steps of every fill, in order: sort; the merge when Check_SummStroki is 1;
-// renumber; close the progress window; after a cancel, the empty layout.
-void FinishFill(Component& c, void (*sort)(Component&), void (*merge)(Component&),
-                void (*renumber)(Component&));
 
 }  // namespace velmora::fill

@@ -2,7 +2,6 @@
 // user list, named after the entry and shown with their own sizes.
 #include <string>
 
-#include "platform/runtime/error.h"
 #include "platform/runtime/number.h"
 #include "tables/fill_support.h"
 #include "tables/fills.h"
@@ -24,63 +23,49 @@ bool VolumesAgree(double listed, double measured) {
 }  // namespace
 
 void FillTableObiem(Component& c) {
-  OknoZolvex& w = c.Window<OknoZolvex>();
-  flexgrid::Grid& grid = w.Tablica;
-  const flexgrid::Grid& work = w.Tablica_Temp;
   const SharedState& v = c.vars;
   const ResultTableColumns& col = c.vars.columns;
 
   LoadUserSolidListObiem(c);
   const std::vector<UserSolidObiem>& list = c.vars.userLists.UserSolidsObiem;
-  int32_t n = 0;
-  runtime::Guard([&] { n = work.Rows() - 1; });
   const int32_t m = UpperBound(list);
-  if (m == 0) return;
-  const fill::Units units = fill::ReadUnits(c);
+  if (m == 0) return;  // an empty list: no progress, the layout stays as it is
+  const fill::CommonCells common{
+      col.ObiemColKolvo,
+      col.ObiemColLayer,
+      col.ObiemColColor,
+      col.ObiemColObiem,
+      col.ObiemColMassa,
+      col.ObiemColIDobject,
+      {col.ObiemColMinX, col.ObiemColMinY, col.ObiemColMinZ, col.ObiemColMaxX, col.ObiemColMaxY,
+       col.ObiemColMaxZ, col.ObiemColCentrMassX, col.ObiemColCentrMassY, col.ObiemColCentrMassZ}};
 
-  int32_t r = 1;
   double shown = 0;   // the shown volume, drawing units cubed: what matches
   double volume = 0;  // the volume for computing, drawing units cubed
-  for (int32_t i = 1; i <= n; ++i) {
-    fill::ReportProgress(c, n, i);
-    if (c.vars.CancelProcess) break;
-    fill::ReadNumber(c, work, i, v.TempColVolume, shown);
-    fill::ReadNumber(c, work, i, v.TempColVolumeMass, volume);
+  auto writeRow = [&](const fill::Row& row) {
+    row.Read(v.TempColVolume, shown);
+    row.Read(v.TempColVolumeMass, volume);
 
+    // The first entry in list order whose volume agrees.
     const UserSolidObiem* match = nullptr;
     for (int32_t j = 1; j <= m && match == nullptr; ++j) {
       if (VolumesAgree(list[static_cast<size_t>(j)].Volume, shown)) {
         match = &list[static_cast<size_t>(j)];
       }
     }
-    if (match == nullptr) continue;
+    if (match == nullptr) return false;
 
-    const double volumeMm3 = volume * units.volumeFactor;
-    if (units.volumeInM3) {
-      fill::Put(grid, r, col.ObiemColObiem, fill::CubicMetresText(volumeMm3));
-    } else {
-      fill::Copy(grid, r, col.ObiemColObiem, work, i, v.TempColVolume);
-    }
-    runtime::Guard([&] { grid.AddItem(""); });
-    fill::Put(grid, r, col.ObiemColNomer, std::to_string(i));
-    fill::Put(grid, r, col.ObiemColName, match->Name);
-    fill::Copy(grid, r, col.ObiemColKolvo, work, i, v.TempColCount);
-    fill::Copy(grid, r, col.ObiemColLayer, work, i, v.TempColLayer);
-    fill::Copy(grid, r, col.ObiemColColor, work, i, v.TempColColor);
-    fill::Copy(grid, r, col.ObiemColRazmer1, work, i, v.TempColSize1);
-    fill::Copy(grid, r, col.ObiemColRazmer2, work, i, v.TempColSize2);
-    fill::Copy(grid, r, col.ObiemColRazmer3, work, i, v.TempColSize3);
-    fill::Put(grid, r, col.ObiemColMassa, fill::MassText(volumeMm3, c.vars.Density));
-    fill::Copy(grid, r, col.ObiemColIDobject, work, i, v.TempColObjectId);
-    fill::CopyBoxBlock(
-        c, grid, r,
-        {col.ObiemColMinX, col.ObiemColMinY, col.ObiemColMinZ, col.ObiemColMaxX, col.ObiemColMaxY,
-         col.ObiemColMaxZ, col.ObiemColCentrMassX, col.ObiemColCentrMassY, col.ObiemColCentrMassZ},
-        work, i);
-    ++r;
-  }
-  fill::TrimSpareRow(grid, 2, r);
-  fill::FinishFill(c, SortTableObiem, SummaObiem, RenumberRowsObiem);
+    // The solid's own sizes: the list gives none.
+    row.Put(col.ObiemColNomer, std::to_string(row.WorkRow()));
+    row.Put(col.ObiemColName, match->Name);
+    row.Copy(col.ObiemColRazmer1, v.TempColSize1);
+    row.Copy(col.ObiemColRazmer2, v.TempColSize2);
+    row.Copy(col.ObiemColRazmer3, v.TempColSize3);
+    row.PutCommon(common, volume);
+    return true;
+  };
+  fill::FillFromWorkTable(c, fill::ReadUnits(c), writeRow,
+                          {SortTableObiem, SummaObiem, RenumberRowsObiem});
 }
 
 void SortTableObiem(Component& c) { fill::SortByColumnsFromFirst(c.Window<OknoZolvex>().Tablica); }

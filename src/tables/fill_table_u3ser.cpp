@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "platform/runtime/error.h"
 #include "platform/runtime/number.h"
 #include "tables/fill_support.h"
 #include "tables/fills.h"
@@ -15,16 +14,19 @@ namespace velmora {
 
 namespace {
 
-bool Fits(double listed, double measured) {
-  return listed - 0.5 <= measured && measured <= listed + 0.5;
-}
-
 // Some pairing of the measured sizes with the entry's three sizes fits each within 0.5.
-bool SizesMatch(const UserSolid3& e, double s1, double s2, double s3) {
-  const std::array<std::array<double, 3>, 6> pairings = {
-      {{s1, s2, s3}, {s1, s3, s2}, {s2, s1, s3}, {s2, s3, s1}, {s3, s1, s2}, {s3, s2, s1}}};
+bool SizesMatch(const UserSolid3& e, const fill::Sizes& s) {
+  const std::array<std::array<double, 3>, 6> pairings = {{{s.s1, s.s2, s.s3},
+                                                          {s.s1, s.s3, s.s2},
+                                                          {s.s2, s.s1, s.s3},
+                                                          {s.s2, s.s3, s.s1},
+                                                          {s.s3, s.s1, s.s2},
+                                                          {s.s3, s.s2, s.s1}}};
   for (const auto& [a, b, d] : pairings) {
-    if (Fits(e.Size1, a) && Fits(e.Size2, b) && Fits(e.Size3, d)) return true;
+    if (fill::Within(a, e.Size1, 0.5) && fill::Within(b, e.Size2, 0.5) &&
+        fill::Within(d, e.Size3, 0.5)) {
+      return true;
+    }
   }
   return false;
 }
@@ -32,64 +34,47 @@ bool SizesMatch(const UserSolid3& e, double s1, double s2, double s3) {
 }  // namespace
 
 void FillTableU3ser(Component& c) {
-  OknoZolvex& w = c.Window<OknoZolvex>();
-  flexgrid::Grid& grid = w.Tablica;
-  const flexgrid::Grid& work = w.Tablica_Temp;
   const SharedState& v = c.vars;
   const ResultTableColumns& col = c.vars.columns;
 
   const fill::Units units = fill::ReadUnits(c);
   LoadUserSolidListU3ser(c);
   const std::vector<UserSolid3>& list = c.vars.userLists.UserSolids3;
-  int32_t n = 0;
-  runtime::Guard([&] { n = work.Rows() - 1; });
   const int32_t m = UpperBound(list);
-  if (m == 0) return;
+  if (m == 0) return;  // an empty list: no progress, the layout stays as it is
+  const fill::CommonCells common{
+      col.U3serColKolvo,
+      col.U3serColLayer,
+      col.U3serColColor,
+      col.U3serColObiem,
+      col.U3serColMassa,
+      col.U3serColIDobject,
+      {col.U3serColMinX, col.U3serColMinY, col.U3serColMinZ, col.U3serColMaxX, col.U3serColMaxY,
+       col.U3serColMaxZ, col.U3serColCentrMassX, col.U3serColCentrMassY, col.U3serColCentrMassZ}};
 
-  int32_t r = 1;
-  double s1 = 0, s2 = 0, s3 = 0;
+  fill::Sizes s;
   double volume = 0;  // drawing units cubed
-  for (int32_t i = 1; i <= n; ++i) {
-    fill::ReportProgress(c, n, i);
-    if (c.vars.CancelProcess) break;
-    fill::ReadNumber(c, work, i, v.TempColSize1, s1);
-    fill::ReadNumber(c, work, i, v.TempColSize2, s2);
-    fill::ReadNumber(c, work, i, v.TempColSize3, s3);
-    fill::ReadNumber(c, work, i, v.TempColVolumeMass, volume);
+  auto writeRow = [&](const fill::Row& row) {
+    row.ReadSizes(s);
+    row.Read(v.TempColVolumeMass, volume);
 
+    // The first entry in list order that matches.
     const UserSolid3* match = nullptr;
     for (int32_t j = 1; j <= m && match == nullptr; ++j) {
-      if (SizesMatch(list[static_cast<size_t>(j)], s1, s2, s3))
-        match = &list[static_cast<size_t>(j)];
+      if (SizesMatch(list[static_cast<size_t>(j)], s)) match = &list[static_cast<size_t>(j)];
     }
-    if (match == nullptr) continue;
+    if (match == nullptr) return false;
 
-    const double volumeMm3 = volume * units.volumeFactor;
-    if (units.volumeInM3) {
-      fill::Put(grid, r, col.U3serColObiem, fill::CubicMetresText(volumeMm3));
-    } else {
-      fill::Copy(grid, r, col.U3serColObiem, work, i, v.TempColVolume);
-    }
-    runtime::Guard([&] { grid.AddItem(""); });
-    fill::Put(grid, r, col.U3serColNomer, std::to_string(i));
-    fill::Put(grid, r, col.U3serColName, match->Name);
-    fill::Copy(grid, r, col.U3serColKolvo, work, i, v.TempColCount);
-    fill::Copy(grid, r, col.U3serColLayer, work, i, v.TempColLayer);
-    fill::Copy(grid, r, col.U3serColColor, work, i, v.TempColColor);
-    fill::Put(grid, r, col.U3serColRazmer1, runtime::NumberText(match->Size1));
-    fill::Put(grid, r, col.U3serColRazmer2, runtime::NumberText(match->Size2));
-    fill::Put(grid, r, col.U3serColRazmer3, runtime::NumberText(match->Size3));
-    fill::Put(grid, r, col.U3serColMassa, fill::MassText(volumeMm3, c.vars.Density));
-    fill::Copy(grid, r, col.U3serColIDobject, work, i, v.TempColObjectId);
-    fill::CopyBoxBlock(
-        c, grid, r,
-        {col.U3serColMinX, col.U3serColMinY, col.U3serColMinZ, col.U3serColMaxX, col.U3serColMaxY,
-         col.U3serColMaxZ, col.U3serColCentrMassX, col.U3serColCentrMassY, col.U3serColCentrMassZ},
-        work, i);
-    ++r;
-  }
-  fill::TrimSpareRow(grid, 2, r);
-  fill::FinishFill(c, SortTableU3ser, SummaU3ser, RenumberRowsU3ser);
+    // The entry's sizes, not the measured ones.
+    row.Put(col.U3serColNomer, std::to_string(row.WorkRow()));
+    row.Put(col.U3serColName, match->Name);
+    row.Put(col.U3serColRazmer1, runtime::NumberText(match->Size1));
+    row.Put(col.U3serColRazmer2, runtime::NumberText(match->Size2));
+    row.Put(col.U3serColRazmer3, runtime::NumberText(match->Size3));
+    row.PutCommon(common, volume);
+    return true;
+  };
+  fill::FillFromWorkTable(c, units, writeRow, {SortTableU3ser, SummaU3ser, RenumberRowsU3ser});
 }
 
 void SortTableU3ser(Component& c) { fill::SortByColumnsFromFirst(c.Window<OknoZolvex>().Tablica); }

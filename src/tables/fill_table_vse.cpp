@@ -47,47 +47,31 @@ void SortByTopThenLeft(Component& c, double leftSign) {
 }  // namespace
 
 void FillTableVse(Component& c) {
-  OknoZolvex& w = c.Window<OknoZolvex>();
-  flexgrid::Grid& grid = w.Tablica;
-  const flexgrid::Grid& work = w.Tablica_Temp;
   const SharedState& v = c.vars;
   const ResultTableColumns& col = c.vars.columns;
-  const fill::Units units = fill::ReadUnits(c);
+  const fill::CommonCells common{
+      col.VseColKolvo,
+      col.VseColLayer,
+      col.VseColColor,
+      col.VseColObiem,
+      col.VseColMassa,
+      col.VseColIDobject,
+      {col.VseColMinX, col.VseColMinY, col.VseColMinZ, col.VseColMaxX, col.VseColMaxY,
+       col.VseColMaxZ, col.VseColCentrMassX, col.VseColCentrMassY, col.VseColCentrMassZ}};
 
-  int32_t n = 0;
-  runtime::Guard([&] { n = work.Rows() - 1; });
-  int32_t last = 0;
+  // Every solid gets a row, so result row and work-table row are the same.
   double volume = 0;  // drawing units cubed, as the work table holds it
-  for (int32_t i = 1; i <= n; ++i) {
-    runtime::Guard([&] { grid.AddItem(""); });
-    fill::ReportProgress(c, n, i);
-    if (c.vars.CancelProcess) break;
-    fill::ReadNumber(c, work, i, v.TempColVolumeMass, volume);
-    const double volumeMm3 = volume * units.volumeFactor;
-
-    if (units.volumeInM3) {
-      fill::Put(grid, i, col.VseColObiem, fill::CubicMetresText(volumeMm3));
-    } else {
-      fill::Copy(grid, i, col.VseColObiem, work, i, v.TempColVolume);
-    }
-    fill::Put(grid, i, col.VseColNomer, std::to_string(i));
-    fill::Copy(grid, i, col.VseColVector1, work, i, v.TempColSize1);
-    fill::Copy(grid, i, col.VseColVector2, work, i, v.TempColSize2);
-    fill::Copy(grid, i, col.VseColVector3, work, i, v.TempColSize3);
-    fill::Copy(grid, i, col.VseColKolvo, work, i, v.TempColCount);
-    fill::Copy(grid, i, col.VseColLayer, work, i, v.TempColLayer);
-    fill::Copy(grid, i, col.VseColColor, work, i, v.TempColColor);
-    fill::Put(grid, i, col.VseColMassa, fill::MassText(volumeMm3, c.vars.Density));
-    fill::Copy(grid, i, col.VseColIDobject, work, i, v.TempColObjectId);
-    fill::CopyBoxBlock(
-        c, grid, i,
-        {col.VseColMinX, col.VseColMinY, col.VseColMinZ, col.VseColMaxX, col.VseColMaxY,
-         col.VseColMaxZ, col.VseColCentrMassX, col.VseColCentrMassY, col.VseColCentrMassZ},
-        work, i);
-    last = i;
-  }
-  fill::TrimSpareRow(grid, 1, last + 1);
-  fill::FinishFill(c, SortTableVse, SummaVse, RenumberRowsVse);
+  auto writeRow = [&](const fill::Row& row) {
+    row.Read(v.TempColVolumeMass, volume);
+    row.Put(col.VseColNomer, std::to_string(row.WorkRow()));
+    row.Copy(col.VseColVector1, v.TempColSize1);
+    row.Copy(col.VseColVector2, v.TempColSize2);
+    row.Copy(col.VseColVector3, v.TempColSize3);
+    row.PutCommon(common, volume);
+    return true;
+  };
+  fill::FillFromWorkTable(c, fill::ReadUnits(c), writeRow,
+                          {SortTableVse, SummaVse, RenumberRowsVse});
 }
 
 void SortTableVse(Component& c) {
