@@ -113,8 +113,9 @@ void ExportTableToExcel(Component& c) {
   runtime::Guard([&] { Must(block().Borders()).SetWeight(excel::kThin); });
 
   process.SubEndProcess();
-  // Complete only when every cell went in: a cancel or a refused cell is no success.
-  const bool complete = cellsWritten == int64_t{lastRow + 1} * std::max(lastCol, 0);
+  // Complete only when every cell went in and the user did not cancel.
+  const bool complete =
+      !v.CancelProcess && cellsWritten == int64_t{lastRow + 1} * std::max(lastCol, 0);
   if (complete) c.platform.win->MessageBox(v.MsgText0021, kCompletionButtons, v.NameProgram);
   runtime::Guard([&] { Must(Must(Must(app).Workbooks()).Application()).SetVisible(true); });
 

@@ -34,12 +34,11 @@ constexpr int32_t kMarkValue = 7777777;
 const std::string kNotConsidered = "***";
 const std::string kEmpty;
 
-// One cell as the merge reads it: its text class, and its value where it is read as a number.
+// One text cell as the merge reads it: whether the read succeeded, its class and its text.
 struct CachedCell {
   bool textOk = false;
   int32_t textClass = 0;
   const std::string* text = &kEmpty;
-  std::optional<double> number;
 };
 
 struct CachedRow {

@@ -145,6 +145,7 @@ TEST_F(ExcelExportTest, SheetHoldsTextsNumbersWidthsAndBorders) {
                                                         {"F3", "@home"}}) {
     EXPECT_EQ(Cell(book, address)["value"], text) << address;
     EXPECT_EQ(Cell(book, address)["type"], "s") << address;
+    EXPECT_EQ(Cell(book, address)["format"], "@") << address;
   }
   EXPECT_TRUE(Cell(book, "D3")["value"].is_null());
   // Thin lines on every edge of every cell of the block, none beyond it.
@@ -207,6 +208,18 @@ TEST_F(ExcelExportTest, CancelStopsAfterTheCurrentCellWithoutTheCompletionMessag
   EXPECT_EQ(Cell(book, "T6")["borders"], Json::array({"thin", "thin", "thin", "thin"}));
   EXPECT_EQ(Cell(book, "A7")["borders"][3], nullptr);
   EXPECT_TRUE(excel.Applications()[0]->Visible());
+}
+
+TEST_F(ExcelExportTest, CancelDuringTheLastCellIsNoSuccessEither) {
+  Table({{{&C::UserColName, "P1"}, {&C::UserColIDobject, "1"}}});
+  CancelAt(1, 20);  // the last cell of the last row
+
+  ExportTableToExcel(tw.c);
+
+  EXPECT_FALSE(SaidComplete());
+  const Json book = Book();
+  EXPECT_EQ(Cell(book, "B2")["value"], "P1");
+  EXPECT_EQ(Cell(book, "T2")["borders"], Json::array({"thin", "thin", "thin", "thin"}));
 }
 
 TEST_F(ExcelExportTest, WithoutExcelOnlyTheErrorIsShown) {
