@@ -39,6 +39,14 @@ int32_t Box(Component& c, const std::string& text, int32_t buttons, const std::s
   return answer;
 }
 
+// The row whose name equals `name` without regard to case; null when none does.
+const CadProgram* ProgramNamed(std::string_view name) {
+  for (const CadProgram& program : kCadPrograms) {
+    if (runtime::EqualsNoCase(name, program.name)) return &program;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void ConnectToCad(Component& c) {
@@ -48,32 +56,24 @@ void ConnectToCad(Component& c) {
   v.CadConnected = false;
   v.CadApp = nullptr;
 
-  // 3. The running program of the row whose name matches.
-  bool failed = false;
-  for (const CadProgram& program : kCadPrograms) {
-    if (!runtime::EqualsNoCase(v.CadName, program.name)) continue;
-    failed = !runtime::Guard(
-        [&] { v.CadApp = AutomationOf(c).GetObject(std::string(program.progId)); });
-  }
+  // 3. The running program of the matching row; a name that matches no row binds nothing and
+  // asks nothing.
+  const CadProgram* program = ProgramNamed(v.CadName);
+  const bool bindFailed =
+      program != nullptr &&
+      !runtime::Guard([&] { v.CadApp = AutomationOf(c).GetObject(std::string(program->progId)); });
 
   // 4. None running: offer to start it.
-  if (failed) {
-    if (Box(c, v.MsgText0001, kQuestionBox, v.MsgText0002) == win::kIdYes) {
-      bool startFailed = false;
-      for (const CadProgram& program : kCadPrograms) {
-        if (!runtime::EqualsNoCase(v.CadName, program.name)) continue;
-        if (!runtime::Guard(
-                [&] { v.CadApp = AutomationOf(c).CreateObject(std::string(program.progId)); })) {
-          startFailed = true;
-        }
-        if (!runtime::Guard([&] { App(c).SetVisible(true); })) startFailed = true;
-      }
-      if (startFailed) {
-        Box(c, v.MsgText0003, kCriticalBox, v.NameProgram);
-        return;
-      }
-      Box(c, v.MsgText0004, kInformationBox, v.NameProgram);
+  if (bindFailed && Box(c, v.MsgText0001, kQuestionBox, v.MsgText0002) == win::kIdYes) {
+    const bool started =
+        runtime::Guard(
+            [&] { v.CadApp = AutomationOf(c).CreateObject(std::string(program->progId)); }) &&
+        runtime::Guard([&] { App(c).SetVisible(true); });
+    if (!started) {
+      Box(c, v.MsgText0003, kCriticalBox, v.NameProgram);
+      return;
     }
+    Box(c, v.MsgText0004, kInformationBox, v.NameProgram);
   }
 
   // 5 to 8. The side database, then the active document.

@@ -11,7 +11,6 @@
 #include "platform/cad/group.h"
 #include "platform/forms/runtime.h"
 #include "platform/runtime/error.h"
-#include "platform/runtime/text.h"
 #include "settings/number_helpers.h"
 #include "ui/okno_zolvex.h"
 
@@ -59,17 +58,13 @@ int16_t GroupRow(Component& c, int32_t column, const char* groupName) {
   DeleteTempGroups(c);
   cad::GroupPtr group;
   runtime::Guard([&] { group = Doc(c).Groups().Add(groupName); });
-  for (const std::string& id : *ids) {
-    runtime::Guard([&] {
-      cad::EntityPtr object = ObjectOf(c, id);
-      if (!group) throw runtime::Error(runtime::kErrObjectRequired, "Object required");
-      group->AppendItems({object});
-    });
-  }
   int16_t count = 0;
-  runtime::Guard([&] {
-    if (group) count = static_cast<int16_t>(group->Count());
-  });
+  if (group) {
+    for (const std::string& id : *ids) {
+      runtime::Guard([&] { group->AppendItems({ObjectOf(c, id)}); });
+    }
+    runtime::Guard([&] { count = static_cast<int16_t>(group->Count()); });
+  }
   // No command follows for an empty group, so it is not left behind in the drawing.
   if (count == 0) DeleteTempGroups(c);
   return count;
@@ -145,15 +140,9 @@ void ShowAllObjects(Component& c) {
 }
 
 void DeleteTempGroups(Component& c) {
+  // A group the drawing does not have fails the look-up, which is skipped.
   for (const char* name : {kHideGroupName, kIsolateGroupName}) {
-    runtime::Guard([&] {
-      for (const cad::GroupPtr& group : Doc(c).Groups().Items()) {
-        if (runtime::EqualsNoCase(group->Name(), name)) {
-          group->Delete();
-          break;
-        }
-      }
-    });
+    runtime::Guard([&] { Doc(c).Groups().Item(name)->Delete(); });
   }
 }
 

@@ -19,7 +19,8 @@ bool HasExcelExtension(const std::string& path) {
   const std::string name = runtime::LCase(slash == std::string::npos ? path : path.substr(slash + 1));
   constexpr std::array<std::string_view, 4> kExtensions = {".xls", ".xlsx", ".xlsm", ".xlsb"};
   return std::any_of(kExtensions.begin(), kExtensions.end(), [&](std::string_view ext) {
-    return name.size() > ext.size() && name.compare(name.size() - ext.size(), ext.size(), ext) == 0;
+    return name.size() >= ext.size() &&
+           name.compare(name.size() - ext.size(), ext.size(), ext) == 0;
   });
 }
 

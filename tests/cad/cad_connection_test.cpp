@@ -189,5 +189,19 @@ TEST(ConnectToCad, CadNameComesFromTheSettingsFile) {
   EXPECT_EQ(w.component.vars.CadApp, nano);
 }
 
+// Without the key the name the launcher put in place before the start stays.
+TEST(ConnectToCad, CadNameGivenByTheLauncherStaysWithoutASetting) {
+  TestWorld w(TestWorld::kNoCad);
+  simcad::ProgramSetup setup;
+  setup.progId = "BricscadApp.AcadApplication";
+  auto brics = w.cad.AddProgram(setup);
+  w.component.vars.CadName = "BricsCAD";
+  w.Start();
+  EXPECT_EQ(w.component.vars.CadName, "BricsCAD");
+  ConnectToCad(w.component);
+  EXPECT_TRUE(w.component.vars.CadConnected);
+  EXPECT_EQ(w.component.vars.CadApp, brics);
+}
+
 }  // namespace
 }  // namespace velmora

@@ -107,6 +107,16 @@ TEST_F(RowObjects, RowWhoseSolidsAreErasedSendsNoCommandAndLeavesNoGroup) {
   EXPECT_EQ(GroupRowObjects(w.component, kIdColumn), 0);
 }
 
+TEST_F(RowObjects, GroupThatCannotBeMadeSendsNoCommand) {
+  w.cad.Failures().FailAlways("Groups.Add", runtime::kErrFail);
+  EXPECT_EQ(GroupRowObjects(w.component, kIdColumn), 0);
+  HideRowObjects(w.component, kIdColumn);
+  IsolateRowObjects(w.component, kIdColumn);
+  EXPECT_TRUE(w.Drawing().Sent().empty());
+  EXPECT_EQ(Displayed(), (std::vector<bool>{true, true, true, true}));
+  EXPECT_EQ(GroupNames(), std::vector<std::string>{"Frames"});
+}
+
 TEST_F(RowObjects, PiecesThatNameNoObjectAreSkipped) {
   SetRow(1, "1", "abc:" + Ids({b}) + ":999");
   EXPECT_EQ(GroupRowObjects(w.component, kIdColumn), 1);

@@ -127,6 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTrip{"PresentButEmpty", "", "True", Variant()},
         RoundTrip{"AbsentGivesDefault", "\x01", "True", Variant("True")},
         RoundTrip{"AbsentEmptyDefault", "\x01", "", Variant()},
+        RoundTrip{"LongDefaultIsCut", "\x01", std::string(600, 'd'), Variant(std::string(511, 'd'))},
+        RoundTrip{"DefaultLosesTrailingBlanks", "\x01", "7850  ", Variant("7850")},
         RoundTrip{"Quoted", "\"quoted text\"", "", Variant("quoted text")},
         RoundTrip{"QuotesKeepInnerBlanks", "\" a \"", "", Variant(" a ")},
         RoundTrip{"BlankPadded", "   padded   ", "", Variant("padded")},

@@ -66,6 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ChoiceCase{"Xlsx", "/d/a.xlsx", "/d/a.xlsx"},
                     ChoiceCase{"UpperXlsm", "/d/A.XLSM", "/d/A.XLSM"},
                     ChoiceCase{"Xlsb", "/d/a.Xlsb", "/d/a.Xlsb"},
+                    ChoiceCase{"NameIsTheExtensionAlone", "/d/.xlsx", "/d/.xlsx"},
                     ChoiceCase{"TypedNameWithoutExtension", "/d/report", ""},
                     ChoiceCase{"OtherExtension", "/d/a.csv", ""},
                     // ".xls" inside the path but not as the file's extension.
