@@ -145,13 +145,18 @@ void Session::Stop() {
 }
 
 void Session::SaveResults() {
-  std::filesystem::create_directories(options_.out);
-  for (const std::filesystem::path& book : excel_.Finish()) {
-    out_ << "excel: saved " << book.filename().string() << "\n";
-  }
-  if (simcad::Drawing* drawing = ActiveDrawing()) {
-    drawing->Save(options_.out / "drawing.json");
-    out_ << "drawing: saved drawing.json\n";
+  try {
+    std::filesystem::create_directories(options_.out);
+    for (const std::filesystem::path& book : excel_.Finish()) {
+      out_ << "excel: saved " << book.filename().string() << "\n";
+    }
+    if (simcad::Drawing* drawing = ActiveDrawing()) {
+      drawing->Save(options_.out / "drawing.json");
+      out_ << "drawing: saved drawing.json\n";
+    }
+  } catch (const std::exception& e) {
+    // An output folder that cannot be written is a bad option.
+    throw UsageError(std::string("option --out: ") + e.what());
   }
 }
 

@@ -19,6 +19,7 @@
 #include "platform/forms/text_box.h"
 #include "platform/runtime/error.h"
 #include "platform/simcad/drawing.h"
+#include "platform/simcad/drawing_file.h"
 #include "session.h"
 #include "ui/control_access.h"
 
@@ -503,7 +504,11 @@ void ScriptRunner::Execute(const Command& c) {
     case Verb::kSaveDrawing: {
       simcad::Drawing* drawing = session_.ActiveDrawing();
       if (drawing == nullptr) Fail(c, "no drawing is open");
-      drawing->Save(c.value);
+      try {
+        drawing->Save(c.value);
+      } catch (const simcad::DrawingFileError& e) {
+        Fail(c, e.what());
+      }
       return;
     }
     case Verb::kStop:

@@ -4,6 +4,7 @@
 #include "platform/forms/runtime.h"
 #include "platform/runtime/error.h"
 #include "platform/win/window_manager.h"
+#include "ui/window_texts.h"
 
 namespace velmora {
 
@@ -21,10 +22,10 @@ OknoProcess::OknoProcess(Component& c) : forms::Form(*c.platform.forms, "OknoPro
   TXT_KolVoObrabotano.SetCaption("0");
   TXT_KolVoObrabotano.SetAlignment(0);
   Command_Cancel.Move(3375, 450, 1815, 345);
-  Command_Cancel.SetCaption("Отмена");
   TXT_KolVoVsego.Move(5970, 465, 2535, 285);
   TXT_KolVoVsego.SetCaption("0");
   TXT_KolVoVsego.SetAlignment(1);
+  SetBuiltInTexts(*this, kOknoProcessTexts);
   Command_Cancel.onClick = [this] { Command_Cancel_Click(); };
 }
 
@@ -64,7 +65,6 @@ void OknoProcess::SubEndProcess() {
 
 void OknoProcess::Command_Cancel_Click() {
   c_.vars.CancelProcess = true;
-  ++cancelCount_;
   for (int i = 0; i < 4; ++i) FormsRuntime().DoEvents();
 }
 

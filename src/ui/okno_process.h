@@ -34,14 +34,8 @@ class OknoProcess : public forms::Form {
   void Form_Load() override;
   void Command_Cancel_Click();
 
-  // How many times Cancel was clicked since the component started: a caller that compares
-  // the count before and after a loop knows whether a cancel reached that loop, whatever the
-  // flag held before it.
-  int64_t CancelCount() const { return cancelCount_; }
-
  private:
   Component& c_;
-  int64_t cancelCount_ = 0;
 };
 
 }  // namespace velmora

@@ -177,12 +177,16 @@ class OknoZolvex : public forms::Form {
   // Connects every control event to its handler (okno_zolvex_handlers.cpp).
   void WireHandlers();
 
-  // The refill; false when a cancel stopped it, so the table was not filled.
-  bool RefillTable();
+  // A selection button: the selection road by mode, unless another action runs.
+  void StartSelection(int16_t mode);
+  // SetupTable, then the refill: what a change of kind, custom kind or summation switch does.
+  void SetupAndRefill();
   // The row tools: connect, then the tool on the id column of the table on screen.
   void RunRowTool(void (*tool)(Component&, int32_t));
-  // A refill raised by an option or check box while another action runs is refused; the
-  // control is put back to the state the table on screen was made with.
+  // Begins the action of a click on an option or check box. While another action runs the
+  // click is refused (empty) and the controls are put back to the state the table on screen
+  // was made with; the clicks that putting back raises are empty too.
+  BusyGuard::Action BeginOptionClick();
   void PutBackRefusedOptions();
   // Writes a pending in-cell edit into the grid's current cell and hides the editor.
   void CommitCellEdit();

@@ -127,22 +127,14 @@ void OknoZolvex::SubSozdatSpecif(int16_t& mode) {
   ObnovitPostObrabotka();
 }
 
-bool OknoZolvex::RefillTable() {
-  // A cancel reaches a loop only through the progress window's Cancel, handled inside the
-  // loop's own event pump, and the loop stops at its next test of the flag: so the fill was
-  // stopped exactly when a Cancel click came while it ran.
-  const int64_t cancelsBefore = c_.Window<OknoProcess>().CancelCount();
-  runtime::Guard([&] { FillTable(c_); });
-  return c_.Window<OknoProcess>().CancelCount() == cancelsBefore;
-}
-
 void OknoZolvex::ObnovitPostObrabotka() {
-  const bool filled = RefillTable();
+  runtime::Guard([&] { FillTable(c_); });
   std::string firstId;
   runtime::Guard([&] { firstId = Tablica_Temp.TextMatrix(1, c_.vars.TempColObjectId); });
-  // "Processing finished" only for a table that was filled: not after a fill that a cancel
-  // stopped, nor while the work table holds no solid.
-  if (firstId.empty() || !filled) return;
+  // "Processing finished" only for a table that was filled: not while the work table holds no
+  // solid, nor after a fill that a cancel stopped (the fill forgets a cancel of an earlier
+  // action, so a flag still set here stopped this one).
+  if (firstId.empty() || c_.vars.CancelProcess) return;
   runtime::Guard([&] { SetEnabled(false); });
   runtime::Guard([&] {
     c_.platform.win->MessageBox(c_.vars.MsgText0050, kBoxInformationSystemModal,
@@ -155,11 +147,16 @@ void OknoZolvex::ObnovitPostObrabotka() {
 
 // ---- refusing the option changes of a busy component
 
+BusyGuard::Action OknoZolvex::BeginOptionClick() {
+  // The click raised by a put-back below is no action of its own.
+  if (puttingBack_) return {};
+  BusyGuard::Action action = c_.busy.Begin();
+  if (!action) PutBackRefusedOptions();
+  return action;
+}
+
 void OknoZolvex::PutBackRefusedOptions() {
-  c_.busy.Refuse();
-  if (puttingBack_) return;
   puttingBack_ = true;
-  // Each put-back raises the handler again, which finds puttingBack_ and returns.
   runtime::Guard([&] { Option_TipObject(accepted_.tipObject).SetValue(true); });
   runtime::Guard([&] { Option_UserSolid(accepted_.userSolid).SetValue(true); });
   runtime::Guard([&] { Check_SummStroki.SetValue(accepted_.summStroki); });
@@ -168,15 +165,18 @@ void OknoZolvex::PutBackRefusedOptions() {
   puttingBack_ = false;
 }
 
+void OknoZolvex::SetupAndRefill() {
+  runtime::Guard([&] { SetupTable(c_); });
+  ObnovitPostObrabotka();
+}
+
 // ---- kind options, list files, layer filter
 
 void OknoZolvex::Option_TipObject_Click(int16_t Index) {
-  if (puttingBack_) return;
-  BusyGuard::Action action = c_.busy.Begin();
-  if (!action) return PutBackRefusedOptions();
+  BusyGuard::Action action = BeginOptionClick();
+  if (!action) return;
   accepted_.tipObject = Index;
-  runtime::Guard([&] { SetupTable(c_); });
-  ObnovitPostObrabotka();
+  SetupAndRefill();
   for (forms::OptionButton& o : Option_Sort) {
     runtime::Guard([&] { o.SetEnabled(Index == 0); });
   }
@@ -188,12 +188,10 @@ void OknoZolvex::Option_TipObject_Click(int16_t Index) {
 }
 
 void OknoZolvex::Option_UserSolid_Click(int16_t Index) {
-  if (puttingBack_) return;
-  BusyGuard::Action action = c_.busy.Begin();
-  if (!action) return PutBackRefusedOptions();
+  BusyGuard::Action action = BeginOptionClick();
+  if (!action) return;
   accepted_.userSolid = Index;
-  runtime::Guard([&] { SetupTable(c_); });
-  ObnovitPostObrabotka();
+  SetupAndRefill();
 }
 
 void OknoZolvex::Command_ListUserSolid_Click(int16_t Index) {
@@ -222,9 +220,8 @@ void OknoZolvex::Command_ListUserSolid_Click(int16_t Index) {
 }
 
 void OknoZolvex::Check_TolkoVSloe_Click() {
-  if (puttingBack_) return;
-  BusyGuard::Action action = c_.busy.Begin();
-  if (!action) return PutBackRefusedOptions();
+  BusyGuard::Action action = BeginOptionClick();
+  if (!action) return;
   accepted_.tolkoVSloe = Check_TolkoVSloe.Value();
   if (Check_TolkoVSloe.Value() != 1) {
     runtime::Guard([&] { Combo_NameSloi.SetEnabled(false); });
@@ -245,43 +242,30 @@ void OknoZolvex::Check_TolkoVSloe_Click() {
 
 // ---- selection, summation, row tools, exports
 
-void OknoZolvex::Command_Vibrat_Click() {
+void OknoZolvex::StartSelection(int16_t mode) {
   BusyGuard::Action action = c_.busy.Begin();
   if (!action) return;
-  int16_t mode = kSelectModePick;
   SubSozdatSpecif(mode);
 }
 
-void OknoZolvex::Command_VibratRamka_Click() {
-  BusyGuard::Action action = c_.busy.Begin();
-  if (!action) return;
-  int16_t mode = kSelectModeWindow;
-  SubSozdatSpecif(mode);
-}
+void OknoZolvex::Command_Vibrat_Click() { StartSelection(kSelectModePick); }
 
-void OknoZolvex::Command_VibratVse_Click() {
-  BusyGuard::Action action = c_.busy.Begin();
-  if (!action) return;
-  int16_t mode = kSelectModeAll;
-  SubSozdatSpecif(mode);
-}
+void OknoZolvex::Command_VibratRamka_Click() { StartSelection(kSelectModeWindow); }
+
+void OknoZolvex::Command_VibratVse_Click() { StartSelection(kSelectModeAll); }
 
 void OknoZolvex::Check_SummStroki_Click() {
-  if (puttingBack_) return;
-  BusyGuard::Action action = c_.busy.Begin();
-  if (!action) return PutBackRefusedOptions();
+  BusyGuard::Action action = BeginOptionClick();
+  if (!action) return;
   accepted_.summStroki = Check_SummStroki.Value();
-  runtime::Guard([&] { SetupTable(c_); });
-  ObnovitPostObrabotka();
+  SetupAndRefill();
 }
 
 void OknoZolvex::Check_SummItogo_Click() {
-  if (puttingBack_) return;
-  BusyGuard::Action action = c_.busy.Begin();
-  if (!action) return PutBackRefusedOptions();
+  BusyGuard::Action action = BeginOptionClick();
+  if (!action) return;
   accepted_.summItogo = Check_SummItogo.Value();
-  runtime::Guard([&] { SetupTable(c_); });
-  ObnovitPostObrabotka();
+  SetupAndRefill();
 }
 
 void OknoZolvex::RunRowTool(void (*tool)(Component&, int32_t)) {

@@ -45,6 +45,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"ControlThatIsNotThere", {"--no-cad", "-e", "click OknoZolvex.Nothing"},
                  "no control Nothing on OknoZolvex"},
         BadInput{"WindowThatIsNotThere", {"--no-cad", "-e", "dump Okno.X"}, "-e:1: no window Okno"},
+        BadInput{"DrawingSavedWhereNoFolderIs", {"-e", "save-drawing /dev/null/d.json"},
+                 "-e:1: /dev/null/d.json"},
+        BadInput{"OutputFolderThatCannotBeMade", {"--out", "/dev/null/out", "-e", "stop"},
+                 "option --out"},
         BadInput{"GridCommandOnAButton", {"--no-cad", "-e", "select OknoZolvex.Command_Vibrat 1"},
                  "is no grid"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });

@@ -73,6 +73,17 @@ TEST(HeaderSort, ANewColumnStartsAscendingAndRowOneIsSelected) {
   EXPECT_EQ(f.Column(0), (std::vector<std::string>{"1", "2", "3"}));
 }
 
+TEST(HeaderSort, AFirstClickOnTheNumberColumnSortsDescending) {
+  // Column 0 equals the initial SortColumn, and SortOrder 0 is not 2.
+  SortFixture f;
+  f.Rows({{"a"}, {"b"}, {"c"}});
+  for (int32_t r = 1; r <= 3; ++r) f.z.Tablica.SetTextMatrix(r, 0, std::to_string(r));
+  ASSERT_TRUE(f.z.Tablica.ClickCell(0, 0));
+  EXPECT_EQ(f.w.component.vars.SortOrder, 2);
+  EXPECT_EQ(f.Column(1), (std::vector<std::string>{"c", "b", "a"}));
+  EXPECT_EQ(f.Column(0), (std::vector<std::string>{"1", "2", "3"}));
+}
+
 TEST(HeaderSort, DropsOnlyTrailingEmptyRowsAndKeepsTheGroupsBelowASpacer) {
   SortFixture f;
   // Two groups with a sum row each, a spacer row between them, two empty rows at the end.

@@ -8,6 +8,7 @@
 #include "platform/simcad/drawing.h"
 #include "support/test_world.h"
 #include "tables/table_dispatch.h"
+#include "ui/okno_option.h"
 #include "ui/okno_process.h"
 #include "ui/okno_zolvex.h"
 
@@ -150,6 +151,22 @@ TEST(BusyGuard, RefusesOtherCommandsWhileASelectionRunsAndKeepsTheOptions) {
   EXPECT_EQ(run.Grid(2)[0][1], "Vector 1");
   EXPECT_EQ(run.LinesStartingWith("msgbox: "), std::vector<std::string>{kProcessingFinished});
   EXPECT_TRUE(run.LinesStartingWith("excel: ").empty());
+}
+
+TEST(BusyGuard, ARefusedClickIsPutBackAndCountedOnceAndTheMenuOpensNothing) {
+  TestWorld w;
+  w.Start();
+  w.dll.ZbxShow("", "");
+  OknoZolvex& z = w.component.Window<OknoZolvex>();
+  BusyGuard::Action running = w.component.busy.Begin();
+  ASSERT_TRUE(running);
+  ASSERT_TRUE(z.Check_SummStroki.Click());
+  EXPECT_EQ(z.Check_SummStroki.Value(), 0);
+  EXPECT_EQ(w.component.busy.Refused(), 1);
+  ASSERT_TRUE(z.mnuOption.Click());
+  EXPECT_FALSE(w.component.Window<OknoOption>().Visible());
+  EXPECT_TRUE(z.Enabled());
+  EXPECT_EQ(w.component.busy.Refused(), 2);
 }
 
 TEST(BusyGuard, TheCancelOfTheProgressWindowStaysLive) {
