@@ -79,6 +79,12 @@ Options ParseOptions(const std::vector<std::string>& args) {
       }
     } else if (a == "--out") {
       o.out = value();
+    } else if (a == "--cad-name") {
+      o.cadName = value();
+    } else if (a == "--site-ru") {
+      o.siteRussian = value();
+    } else if (a == "--site-intl") {
+      o.siteInternational = value();
     } else if (a == "-e") {
       AddInlineLines(value(), o.lines, inlineCounter);
     } else if (!a.empty() && a[0] == '-') {
@@ -107,10 +113,14 @@ Session::Session(const Options& options, std::ostream& out)
         p.excel = &excel_;
         p.inet = &inet_;
         p.componentFolder = std::filesystem::absolute(options.componentDir);
+        if (options.siteRussian) p.siteRussian = *options.siteRussian;
+        if (options.siteInternational) p.siteInternational = *options.siteInternational;
         return p;
       }()),
       dll_(component_) {
   if (options.decimalSeparator) locale_.emplace(*options.decimalSeparator);
+  // The launcher's choice of CAD program; start-up keeps it unless the settings file names one.
+  if (options.cadName) component_.vars.CadName = *options.cadName;
   if (options.appData) {
     std::filesystem::create_directories(*options.appData);
     win_.SetEnvironmentVariable("APPDATA", std::filesystem::absolute(*options.appData).string());

@@ -32,6 +32,9 @@ struct Options {
   std::string lang;                               // --lang
   std::optional<char> decimalSeparator;           // --locale comma|point
   std::filesystem::path out = ".";                // --out
+  std::optional<std::string> cadName;             // --cad-name (the settings file may name another)
+  std::optional<std::string> siteRussian;         // --site-ru
+  std::optional<std::string> siteInternational;   // --site-intl
   std::vector<ScriptLine> lines;                  // -e TEXT and the script file, in order
 };
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "host_run.h"
+#include "site_server.h"
 
 namespace velmora::testing {
 namespace {
@@ -76,6 +77,27 @@ TEST(Host, RunsAScriptPrintsMessageBoxesAndSavesTheDrawing) {
   EXPECT_EQ(run.Dump(0), std::vector<std::string>{"Selection All"});
   // The run ends at stop: the line after it is not carried out.
   EXPECT_EQ(run.Count("> click OknoZolvex.Command_Vibrat"), 0u);
+}
+
+TEST(Host, CadNameChoosesTheProgramToConnectTo) {
+  // AutoCAD runs with the drawing, but the launcher names nanoCAD: none of that runs, so the
+  // connection asks whether to start it.
+  HostRun run(DrawingOf({}), "answer No\nclick OknoZolvex.Command_VibratVse",
+              {"--cad-name", "nanoCAD"});
+  ASSERT_EQ(run.status, host::kExitOk) << run.err;
+  ASSERT_FALSE(run.LinesStartingWith("msgbox: ").empty());
+  EXPECT_EQ(run.LinesStartingWith("msgbox: ")[0],
+            "msgbox: Select | CAD is not open! Open CAD? | 36");
+}
+
+TEST(Host, SiteOptionsPointTheUpdateCheckAtTheGivenServer) {
+  SiteServer ru, intl;
+  ru.Serve("/korvane/download/version.txt", "1.4");
+  HostRun run("", "advance 10\nstop", {"--site-ru", ru.Base(), "--site-intl", intl.Base()});
+  ASSERT_EQ(run.status, host::kExitOk) << run.err;
+  // The version file always comes from the Russian-language site, on the tenth second.
+  EXPECT_EQ(ru.Hits("/korvane/download/version.txt"), 1);
+  EXPECT_EQ(intl.Hits("/korvane/download/version.txt"), 0);
 }
 
 }  // namespace
