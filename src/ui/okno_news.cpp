@@ -9,6 +9,7 @@
 #include "platform/runtime/text.h"
 #include "settings/unicode_files.h"
 #include "ui/web_sites.h"
+#include "ui/window_texts.h"
 
 namespace velmora {
 
@@ -22,11 +23,10 @@ constexpr std::string_view kHtmlPageMark = "<!DOCTYPE";
 }  // namespace
 
 Okno_News::Okno_News(Component& c) : forms::Form(*c.platform.forms, "Okno_News"), c_(c) {
-  SetCaption("Новости");
+  SetBuiltInTexts(*this, kOknoNewsTexts);
   Text_News.SetMultiLine(true);
-  Check_AplyNews.SetCaption("Прочитано");
+  // Ok has no language key.
   Command_Ok.SetCaption("Ok");
-  Command_Open.SetCaption("Открыть сайт");
 
   Timer1.onTimer = [this] { Timer1_Timer(); };
   Command_Ok.onClick = [this] { Command_Ok_Click(); };

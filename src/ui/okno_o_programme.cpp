@@ -4,6 +4,7 @@
 #include "platform/runtime/error.h"
 #include "ui/okno_zolvex.h"
 #include "ui/web_sites.h"
+#include "ui/window_texts.h"
 
 namespace velmora {
 
@@ -17,7 +18,8 @@ constexpr const char* kNoticeRussian = "Спецификации 3D тел дл�
 
 OknoOProgramme::OknoOProgramme(Component& c)
     : forms::Form(*c.platform.forms, "OknoOProgramme"), c_(c) {
-  SetCaption("О программе");
+  SetBuiltInTexts(*this, kOknoOProgrammeTexts);
+  // The labels without a language key.
   TXTName.SetCaption("Korvane");
   TXT_Version.SetCaption("Версия 1.0");
   TXT_Sait.SetCaption(StartPage(c.platform.siteRussian));
@@ -27,7 +29,6 @@ OknoOProgramme::OknoOProgramme(Component& c)
   Text4.SetText(kSupportAddress);
   Label2.SetCaption(kNoticeEnglish);
   Label3.SetCaption(kNoticeRussian);
-  Command_Close.SetCaption("Закрыть");
 
   TXT_Sait.onClick = [this] { TXT_Sait_Click(); };
   Command_Close.onClick = [this] { Command_Close_Click(); };

@@ -11,6 +11,7 @@
 #include "platform/runtime/text.h"
 #include "ui/okno_option.h"
 #include "ui/web_sites.h"
+#include "ui/window_texts.h"
 
 namespace velmora {
 
@@ -73,12 +74,7 @@ bool AnnouncesNewVersion(std::string_view answer, std::string_view own) {
 
 OknoObnovlenie::OknoObnovlenie(Component& c)
     : forms::Form(*c.platform.forms, "OknoObnovlenie"), c_(c) {
-  SetCaption("Korvane - Проверка наличия обновлений");
-  TXT_Vnimanie.SetCaption("Внимание ! Доступна новая версия программы:");
-  TXT_TextVersia.SetCaption("Версия :");
-  TXT_Open.SetCaption("Открыть сайт программы ?");
-  Command_Open.SetCaption("Открыть");
-  Command_Close.SetCaption("Закрыть");
+  SetBuiltInTexts(*this, kOknoObnovlenieTexts);
 
   Timer1.onTimer = [this] { Timer1_Timer(); };
   Command_Open.onClick = [this] { Command_Open_Click(); };

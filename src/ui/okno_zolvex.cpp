@@ -1,21 +1,11 @@
 // OknoZolvex: the main window's design (texts, states, panel docking) and its layout handlers.
 #include "ui/okno_zolvex.h"
 
-#include <array>
-#include <string_view>
-
 #include "platform/forms/runtime.h"
 #include "platform/runtime/error.h"
+#include "ui/window_texts.h"
 
 namespace velmora {
-
-namespace {
-
-// Built-in (Russian) design texts of the custom-kind names, elements 0 to 8.
-constexpr std::array<std::string_view, 9> kUserSolidNames = {
-    "Труба", "Швеллер", "Тело", "Тело", "Тело", "Тело", "Тело", "Тело", "Тело"};
-
-}  // namespace
 
 OknoZolvex::OknoZolvex(Component& c)
     : forms::Form(*c.platform.forms, "OknoZolvex"), c_(c), modulHuk_(*c.platform.forms) {
@@ -47,71 +37,16 @@ OknoZolvex::OknoZolvex(Component& c)
 }
 
 void OknoZolvex::SetDesignTexts() {
-  mnuOption.SetCaption("Настройки");
-  mnuLeader.SetCaption("Выноски");
-  mnuDetailing.SetCaption("Деталировка");
-  mnuFunction.SetCaption("Функции");
-  mnuExcelExportImport.SetCaption("Мультивыноски Экспорт/Импорт Excel");
+  for (int16_t i = 0; i < 9; ++i) Text_UserSolid(i).SetServices(c_.platform.win);
+  SetBuiltInTexts(*this, kOknoZolvexTexts);
+
+  // The texts without a language key.
   mnuSep1.SetCaption("-");
-  mnuFunctionLeaderAtribut.SetCaption("Изменить атрибуты в мультивыноске");
-  mnuFunctionAtribut.SetCaption("Атрибуты");
   mnuLang.SetCaption("Язык");
-  mnuAbout.SetCaption("О программе");
-
-  Frame_TipObject.SetCaption("Тип 3D тела");
-  constexpr std::array<std::string_view, 5> kKinds = {
-      "Все", "Цилиндр", "Лист", "Равное основание (квадрат)", "Пользовательский"};
-  for (int16_t i = 0; i < 5; ++i) Option_TipObject(i).SetCaption(std::string(kKinds[i]));
-
-  Frame_UserSolid.SetCaption("Пользовательский - только по списку");
-  TXT_2Vector.SetCaption("По 2 векторам");
-  TXT_3Vector.SetCaption("По 3 векторам");
-  TXT_Obiem.SetCaption("По объему");
-  for (int16_t i = 0; i < 9; ++i) {
-    Text_UserSolid(i).SetServices(c_.platform.win);
-    Text_UserSolid(i).SetText(kUserSolidNames[static_cast<size_t>(i)]);
-    Command_ListUserSolid(i).SetCaption("Список");
-  }
-
-  Command_Vibrat.SetCaption("Выбрать");
-  Command_VibratRamka.SetCaption("Рамкой");
-  Command_VibratVse.SetCaption("Получить все");
-  Check_TolkoVSloe.SetCaption("Только в слое :");
   Option_Sort(0).SetCaption("No sort");
   Option_Sort(1).SetCaption("Sort XZ max");
   Option_Sort(2).SetCaption("Sort X min Z max");
-
-  Check_SummStroki.SetCaption("Суммировать строки");
-  Check_SummItogo.SetCaption("Общая сумма");
   Check_AddNomer.SetCaption("Вписать номер");
-  Command_PokazatBlok.SetCaption("Выделить");
-  Command_Skrit.SetCaption("Скрыть");
-  Command_Isolirovat.SetCaption("Изолировать");
-  Command_Pokazat.SetCaption("Показать все");
-  TXT_Vnimanie.SetCaption("Внимание ! Не сохранять файл .dwg после обработки программой.");
-  Command_ExportExcel.SetCaption("Экспорт в Excel");
-  Command_ExportCAD.SetCaption("Создать таблицу в CAD");
-
-  TablNameNomer.SetCaption("№");
-  TablNameVector1.SetCaption("Вектор 1");
-  TablNameVector2.SetCaption("Вектор 2");
-  TablNameVector3.SetCaption("Вектор 3");
-  TablNameLayer.SetCaption("Слой");
-  TablNameColor.SetCaption("Цвет");
-  TablNameDiametr.SetCaption("Диаметр");
-  TablNameDlina.SetCaption("Длина");
-  TablNameName.SetCaption("Наименование");
-  TablNameRazmer1.SetCaption("Размер 1");
-  TablNameRazmer2.SetCaption("Размер 2");
-  TablNameRazmer3.SetCaption("Размер 3");
-  TablNameObiem.SetCaption("Объем");
-  TablNameKolvo.SetCaption("Кол-во");
-  TablNamePlosad.SetCaption("S боковая");
-  TablNamePlosadList.SetCaption("S лист");
-  TablNameTolsina.SetCaption("Толщина");
-  TablNameOsnovanie.SetCaption("Основание");
-  TablNameMassa.SetCaption("Масса");
-  TablNameSumma.SetCaption("Сумма");
   TablNameIDobject.SetCaption("ID");
 }
 

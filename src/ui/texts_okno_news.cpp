@@ -14,6 +14,6 @@ constexpr WindowText kTexts[] = {
 
 }  // namespace
 
-const WindowTexts kOknoNewsTexts{"OknoNews", &WindowInstance<Okno_News>, kTexts};
+constinit const WindowTexts kOknoNewsTexts{"OknoNews", &WindowInstance<Okno_News>, kTexts};
 
 }  // namespace velmora

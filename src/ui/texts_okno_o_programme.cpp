@@ -13,7 +13,7 @@ constexpr WindowText kTexts[] = {
 
 }  // namespace
 
-const WindowTexts kOknoOProgrammeTexts{"OknoOProgramme", &WindowInstance<OknoOProgramme>,
-                                       kTexts};
+constinit const WindowTexts kOknoOProgrammeTexts{"OknoOProgramme", &WindowInstance<OknoOProgramme>,
+                                                 kTexts};
 
 }  // namespace velmora

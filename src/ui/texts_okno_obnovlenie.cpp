@@ -21,7 +21,7 @@ constexpr WindowText kTexts[] = {
 
 }  // namespace
 
-const WindowTexts kOknoObnovlenieTexts{"OknoObnovlenie", &WindowInstance<OknoObnovlenie>,
-                                       kTexts};
+constinit const WindowTexts kOknoObnovlenieTexts{"OknoObnovlenie", &WindowInstance<OknoObnovlenie>,
+                                                 kTexts};
 
 }  // namespace velmora

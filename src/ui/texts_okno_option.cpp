@@ -30,6 +30,6 @@ constexpr WindowText kTexts[] = {
 
 }  // namespace
 
-const WindowTexts kOknoOptionTexts{"OknoOption", &WindowInstance<OknoOption>, kTexts};
+constinit const WindowTexts kOknoOptionTexts{"OknoOption", &WindowInstance<OknoOption>, kTexts};
 
 }  // namespace velmora

@@ -13,6 +13,6 @@ constexpr WindowText kTexts[] = {
 
 }  // namespace
 
-const WindowTexts kOknoProcessTexts{"OknoProcess", &WindowInstance<OknoProcess>, kTexts};
+constinit const WindowTexts kOknoProcessTexts{"OknoProcess", &WindowInstance<OknoProcess>, kTexts};
 
 }  // namespace velmora

@@ -91,6 +91,6 @@ constexpr WindowText kTexts[] = {
 
 }  // namespace
 
-const WindowTexts kOknoZolvexTexts{"OknoZolvex", &WindowInstance<OknoZolvex>, kTexts};
+constinit const WindowTexts kOknoZolvexTexts{"OknoZolvex", &WindowInstance<OknoZolvex>, kTexts};
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 // The texts of the windows as data: per window, every text that a language file can set, with
-// its key, its control, its English default and its built-in (design) text. The language
-// loader walks these tables; so do the tests and the sample language file.
+// its key, its control, its English default and its built-in (design) text. The tables are the
+// one place these texts are written: each window's constructor takes its built-in texts from
+// its table, and the language loader, the tests and the sample language file walk them too.
 //
 // Key scheme: the section is the window's name without underscores, the key "Me" the window's
 // caption, any other key the control's name without underscores followed by the element's
@@ -50,5 +51,10 @@ extern const WindowTexts kOknoNewsTexts;
 // tool windows' tables join at the front, in this order: OknoFuncAtribut,
 // OknoFuncLeaderAtribut, OknoLeaderExcelExportImport, OknoDetailing, OknoLeader.
 std::span<const WindowTexts* const> LanguageWindows();
+
+// Gives `form`, the window of `window`, the built-in texts of its table: the captions and texts
+// it shows without a language file. Called by the window's constructor (so not through the
+// table's instance accessor); texts without a key stay with the constructor.
+void SetBuiltInTexts(forms::Form& form, const WindowTexts& window);
 
 }  // namespace velmora

@@ -130,6 +130,14 @@ TEST_P(NoLanguage, EveryWindowAndMessageShowsItsBuiltInText) {
   ExpectEveryText(
       w.component, [](const WindowText& t) { return std::string(t.russian); },
       [](const MessageText& m) { return std::string(m.russian); });
+  // The tables are where the windows take these texts from: a few of them as designed.
+  const OknoZolvex& main = w.component.Window<OknoZolvex>();
+  EXPECT_EQ(main.Command_Vibrat.Caption(), "Выбрать");
+  EXPECT_EQ(main.Command_VibratRamka.Caption(), "Рамкой");
+  EXPECT_EQ(main.Command_VibratVse.Caption(), "Получить все");
+  EXPECT_EQ(main.Text_UserSolid(1).Text(), "Швеллер");
+  EXPECT_EQ(w.component.Window<OknoObnovlenie>().Caption(),
+            "Korvane - Проверка наличия обновлений");
 }
 
 INSTANTIATE_TEST_SUITE_P(
