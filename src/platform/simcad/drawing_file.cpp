@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <numbers>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
@@ -92,6 +93,13 @@ class Fields {
     if (!v->is_number()) reader_.Fail(Path(key), "expected a number");
     return v->get<double>();
   }
+  // An optional number that `valid` accepts; `expected` says which numbers it takes.
+  template <class Valid>
+  double NumberWhere(const std::string& key, double fallback, Valid valid, const char* expected) {
+    const double d = Number(key, fallback);
+    if (!valid(d)) reader_.Fail(Path(key), std::string("expected ") + expected);
+    return d;
+  }
   double Positive(const std::string& key) {
     const double d = Number(key);
     if (!(d > 0) || !std::isfinite(d)) reader_.Fail(Path(key), "expected a positive number");
@@ -155,6 +163,25 @@ class Fields {
 };
 
 std::string Indexed(const std::string& path, size_t i) { return path + "[" + std::to_string(i) + "]"; }
+
+// Names of one table (layers, text styles, UCSs) may appear once each, compared without regard
+// to case; a second entry would silently replace the first.
+class UniqueNames {
+ public:
+  UniqueNames(const Reader& reader, const char* what) : reader_(reader), what_(what) {}
+  void Add(const std::string& name, const std::string& path) {
+    if (name.empty()) reader_.Fail(path, std::string("empty ") + what_ + " name");
+    for (const auto& seen : seen_) {
+      if (runtime::EqualsNoCase(seen, name)) reader_.Fail(path, std::string(what_) + " \"" + name + "\" twice");
+    }
+    seen_.push_back(name);
+  }
+
+ private:
+  const Reader& reader_;
+  const char* what_;
+  std::vector<std::string> seen_;
+};
 
 Placement ReadPlacement(Fields& owner) {
   Placement p;
@@ -306,15 +333,21 @@ void ReadCommon(Fields& f, Drawing& drawing, EntityBase& e) {
   e.visible = f.Bool("visible", true);
 }
 
-TableEntity::RowStyle ReadRowStyle(Fields& f) {
+TableEntity::RowStyle ReadRowStyle(Fields& f, const Drawing& drawing, double defaultHeight) {
   TableEntity::RowStyle s;
   s.textStyle = f.String("textStyle", s.textStyle);
-  s.textHeight = f.Number("textHeight", s.textHeight);
+  const TextStyleRecord* style = drawing.FindTextStyle(s.textStyle);
+  if (style == nullptr) f.GetReader().Fail(f.Path("textStyle"), "no text style \"" + s.textStyle + "\" in textStyles");
+  s.textStyle = style->name;
+  s.textHeight = f.NumberWhere("textHeight", defaultHeight, [](double h) { return h > 0; }, "a positive number");
   if (const Json* w = f.OptionalArray("gridLineWeights")) {
     if (w->size() != 6) f.GetReader().Fail(f.Path("gridLineWeights"), "expected 6 whole numbers");
     for (size_t k = 0; k < 6; ++k) {
-      if (!(*w)[k].is_number_integer()) f.GetReader().Fail(Indexed(f.Path("gridLineWeights"), k), "expected a whole number");
-      s.gridWeight[k] = (*w)[k].get<int32_t>();
+      const Json& weight = (*w)[k];
+      if (!weight.is_number_integer() || weight.get<int64_t>() < -3 || weight.get<int64_t>() > 211) {
+        f.GetReader().Fail(Indexed(f.Path("gridLineWeights"), k), "expected a whole number from -3 to 211");
+      }
+      s.gridWeight[k] = weight.get<int32_t>();
     }
   }
   if (const Json* v = f.OptionalArray("gridVisible")) {
@@ -328,7 +361,7 @@ TableEntity::RowStyle ReadRowStyle(Fields& f) {
   return s;
 }
 
-std::shared_ptr<TableEntity> ReadTable(Fields& f) {
+std::shared_ptr<TableEntity> ReadTable(Fields& f, const Drawing& drawing) {
   const Reader& reader = f.GetReader();
   auto t = std::make_shared<TableEntity>(f.Point("insertion"), 0, 0, 0, 0);
   t->xDirection = f.Point("xDirection", geom::Vec3{1, 0, 0});
@@ -363,14 +396,15 @@ std::shared_ptr<TableEntity> ReadTable(Fields& f) {
     rf.Done();
     t->rows.push_back(std::move(row));
   }
-  t->horzMargin = f.Number("horzCellMargin", t->horzMargin);
-  t->vertMargin = f.Number("vertCellMargin", t->vertMargin);
+  auto notNegative = [](double m) { return m >= 0; };
+  t->horzMargin = f.NumberWhere("horzCellMargin", t->horzMargin, notNegative, "a number of 0 or more");
+  t->vertMargin = f.NumberWhere("vertCellMargin", t->vertMargin, notNegative, "a number of 0 or more");
   if (const Json* styles = f.Get("rowStyles")) {
     Fields sf(reader, *styles, f.Path("rowStyles"));
     for (int32_t type : {cad::kRowTitle, cad::kRowHeader, cad::kRowData}) {
       if (const Json* s = sf.Get(RowTypeText(type))) {
         Fields one(reader, *s, sf.Path(RowTypeText(type)));
-        t->styles[type] = ReadRowStyle(one);
+        t->styles[type] = ReadRowStyle(one, drawing, t->styles.at(type).textHeight);
       }
     }
     sf.Done();
@@ -422,7 +456,7 @@ std::vector<std::shared_ptr<EntityBase>> ReadEntity(const Reader& reader, const 
     const double length = f.Positive("length");
     made.push_back(MakeCurve(curveKind, length, f.Point("start"), f.Point("end")));
   } else if (type == "table") {
-    made.push_back(ReadTable(f));
+    made.push_back(ReadTable(f, drawing));
   } else {
     reader.Fail(f.Path("type"), "unknown entity type \"" + type + "\"");
   }
@@ -523,12 +557,11 @@ LoadedDrawing ReadDrawingFile(const std::filesystem::path& path,
   loaded.drawing = drawing;
 
   if (const Json* layers = f.OptionalArray("layers")) {
+    UniqueNames names(reader, "layer");
     for (size_t i = 0; i < layers->size(); ++i) {
       Fields lf(reader, (*layers)[i], Indexed("layers", i));
       const std::string name = lf.String("name");
-      if (name.empty()) reader.Fail(lf.Path("name"), "empty layer name");
-      LayerRecord* existing = drawing->FindLayer(name);
-      if (existing != nullptr && name != "0") reader.Fail(lf.Path("name"), "layer \"" + name + "\" twice");
+      names.Add(name, lf.Path("name"));
       LayerRecord& l = drawing->AddLayer(name);
       l.color = lf.Integer("color", 7, 1, 255);
       l.on = lf.Bool("on", true);
@@ -538,9 +571,12 @@ LoadedDrawing ReadDrawingFile(const std::filesystem::path& path,
     }
   }
   if (const Json* styles = f.OptionalArray("textStyles")) {
+    UniqueNames names(reader, "text style");
     for (size_t i = 0; i < styles->size(); ++i) {
       Fields sf(reader, (*styles)[i], Indexed("textStyles", i));
-      TextStyleRecord& s = drawing->AddTextStyle(sf.String("name"));
+      const std::string name = sf.String("name");
+      names.Add(name, sf.Path("name"));
+      TextStyleRecord& s = drawing->AddTextStyle(name);
       if (const Json* font = sf.Get("font")) {
         Fields ff(reader, *font, sf.Path("font"));
         s.font.typeface = ff.String("typeface", std::string());
@@ -550,16 +586,20 @@ LoadedDrawing ReadDrawingFile(const std::filesystem::path& path,
         s.font.pitchAndFamily = ff.Integer("pitchAndFamily", 0, 0, 255);
         ff.Done();
       }
-      s.height = sf.Number("height", 0.0);
-      s.width = sf.Number("width", 1.0);
-      s.oblique = sf.Number("obliqueAngle", 0.0);
+      // The ranges the text style's own setters accept.
+      s.height = sf.NumberWhere("height", 0.0, [](double h) { return h >= 0; }, "a number of 0 or more");
+      s.width = sf.NumberWhere("width", 1.0, [](double w) { return w > 0; }, "a positive number");
+      s.oblique = sf.NumberWhere("obliqueAngle", 0.0, [](double a) { return std::abs(a) <= 85.0 * std::numbers::pi / 180.0; },
+                                 "an angle of at most 85 degrees either way, in radians");
       sf.Done();
     }
   }
   if (const Json* ucss = f.OptionalArray("ucss")) {
+    UniqueNames names(reader, "UCS");
     for (size_t i = 0; i < ucss->size(); ++i) {
       Fields uf(reader, (*ucss)[i], Indexed("ucss", i));
       const std::string name = uf.String("name");
+      names.Add(name, uf.Path("name"));
       const geom::Vec3 origin = uf.Point("origin", geom::Vec3{});
       const geom::Vec3 x = uf.Point("xAxis", geom::Vec3{1, 0, 0});
       const geom::Vec3 y = uf.Point("yAxis", geom::Vec3{0, 1, 0});

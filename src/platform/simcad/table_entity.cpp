@@ -27,6 +27,20 @@ void CheckMask(int32_t mask, int32_t all, const char* what) {
   if (mask <= 0 || (mask & ~all) != 0) BadArgument(std::string(what) + " " + std::to_string(mask));
 }
 
+// Calls set(style, k) for each grid line k (0..5) in `gridLines` of each row type in `rowTypes`.
+template <class Set>
+void ForGridLines(std::map<int32_t, TableEntity::RowStyle>& styles, int32_t gridLines, int32_t rowTypes,
+                  Set set) {
+  CheckMask(gridLines, 63, "grid lines");
+  CheckMask(rowTypes, 7, "row types");
+  for (int32_t t : kRowTypes) {
+    if (!(rowTypes & t)) continue;
+    for (size_t k = 0; k < 6; ++k) {
+      if (gridLines & (1 << k)) set(styles[t], k);
+    }
+  }
+}
+
 }  // namespace
 
 TableEntity::TableEntity(const geom::Vec3& insertionPoint, int32_t rowCount, int32_t columnCount,
@@ -228,15 +242,8 @@ double TableEntity::GetTextHeight(int32_t rowType) {
 
 void TableEntity::SetGridLineWeight(int32_t gridLines, int32_t rowTypes, int32_t weight) {
   Enter("SetGridLineWeight");
-  CheckMask(gridLines, 63, "grid lines");
-  CheckMask(rowTypes, 7, "row types");
   if (weight < -3 || weight > 211) BadArgument("line weight " + std::to_string(weight));
-  for (int32_t t : kRowTypes) {
-    if (!(rowTypes & t)) continue;
-    for (int k = 0; k < 6; ++k) {
-      if (gridLines & (1 << k)) styles[t].gridWeight[static_cast<size_t>(k)] = weight;
-    }
-  }
+  ForGridLines(styles, gridLines, rowTypes, [&](RowStyle& s, size_t k) { s.gridWeight[k] = weight; });
 }
 
 int32_t TableEntity::GetGridLineWeight(int32_t gridLine, int32_t rowType) {
@@ -246,14 +253,7 @@ int32_t TableEntity::GetGridLineWeight(int32_t gridLine, int32_t rowType) {
 
 void TableEntity::SetGridVisibility(int32_t gridLines, int32_t rowTypes, bool isVisible) {
   Enter("SetGridVisibility");
-  CheckMask(gridLines, 63, "grid lines");
-  CheckMask(rowTypes, 7, "row types");
-  for (int32_t t : kRowTypes) {
-    if (!(rowTypes & t)) continue;
-    for (int k = 0; k < 6; ++k) {
-      if (gridLines & (1 << k)) styles[t].gridVisible[static_cast<size_t>(k)] = isVisible;
-    }
-  }
+  ForGridLines(styles, gridLines, rowTypes, [&](RowStyle& s, size_t k) { s.gridVisible[k] = isVisible; });
 }
 
 bool TableEntity::GetGridVisibility(int32_t gridLine, int32_t rowType) {

@@ -138,6 +138,21 @@ TEST(DrawingFileTest, AProgramRunningWithoutADrawingHasNoActiveDocument) {
   EXPECT_EQ(ErrorOf([&] { world.GetObject("AutoCAD.Application")->ActiveDocument(); }), runtime::kErrFail);
 }
 
+TEST(DrawingFileTest, ARowStyleGivenInPartKeepsTheDefaultsOfItsRowType) {
+  TempFolder folder;
+  const auto path = folder.path / "table.json";
+  std::ofstream(path) << R"({"textStyles": [{"name": "Korvane"}],
+    "model": [{"type": "table", "insertion": [0, 0, 0], "columnWidths": [10],
+               "rows": [{"type": "title", "height": 8, "cells": [{"text": "A"}]}],
+               "rowStyles": {"title": {"textStyle": "korvane"}, "data": {"textHeight": 3}}}]})";
+  World world;
+  auto table = cad::As<cad::Table>(world.LoadDrawing(path)->ActiveDrawing()->ModelSpace()->Item(0));
+  EXPECT_EQ(table->GetTextStyle(cad::kRowTitle), "Korvane");
+  EXPECT_EQ(table->GetTextHeight(cad::kRowTitle), 6);
+  EXPECT_EQ(table->GetTextHeight(cad::kRowHeader), 4.5);
+  EXPECT_EQ(table->GetTextHeight(cad::kRowData), 3);
+}
+
 struct MalformedCase {
   const char* name;
   const char* text;
@@ -188,7 +203,28 @@ INSTANTIATE_TEST_SUITE_P(
                       "model[0].file"},
         MalformedCase{"LayerOnNotBoolean", R"({"layers": [{"name": "A", "on": 1}]})", "layers[0].on"},
         MalformedCase{"UnknownCadState", R"({"cad": {"state": "asleep"}})", "cad.state"},
-        MalformedCase{"PaperLayoutNamedModel", R"({"layouts": ["Model"]})", "layouts[0]"}),
+        MalformedCase{"PaperLayoutNamedModel", R"({"layouts": ["Model"]})", "layouts[0]"},
+        MalformedCase{"LayerTwiceInAnotherCase", R"({"layers": [{"name": "A"}, {"name": "a"}]})", "layers[1].name"},
+        MalformedCase{"LayerZeroTwice", R"({"layers": [{"name": "0"}, {"name": "0", "color": 1}]})",
+                      "layers[1].name"},
+        MalformedCase{"TextStyleTwice", R"({"textStyles": [{"name": "Standard"}, {"name": "STANDARD"}]})",
+                      "textStyles[1].name"},
+        MalformedCase{"TextStyleWidthZero", R"({"textStyles": [{"name": "T", "width": 0}]})", "textStyles[0].width"},
+        MalformedCase{"UcsTwice", R"({"ucss": [{"name": "U"}, {"name": "U", "origin": [1, 0, 0]}]})", "ucss[1].name"},
+        MalformedCase{"TableNegativeMargin",
+                      R"({"model": [{"type": "table", "insertion": [0, 0, 0], "columnWidths": [10],
+                          "rows": [{"type": "data", "height": 5, "cells": [{}]}], "horzCellMargin": -1}]})",
+                      "model[0].horzCellMargin"},
+        MalformedCase{"TableUnknownTextStyle",
+                      R"({"model": [{"type": "table", "insertion": [0, 0, 0], "columnWidths": [10],
+                          "rows": [{"type": "data", "height": 5, "cells": [{}]}],
+                          "rowStyles": {"data": {"textStyle": "Nowhere"}}}]})",
+                      "model[0].rowStyles.data.textStyle"},
+        MalformedCase{"TableLineWeightOutOfRange",
+                      R"({"model": [{"type": "table", "insertion": [0, 0, 0], "columnWidths": [10],
+                          "rows": [{"type": "data", "height": 5, "cells": [{}]}],
+                          "rowStyles": {"data": {"gridLineWeights": [0, 0, 0, 0, 0, 5000000000]}}}]})",
+                      "model[0].rowStyles.data.gridLineWeights[5]"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
