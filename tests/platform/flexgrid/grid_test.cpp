@@ -301,6 +301,9 @@ TEST_F(GridFixture, MessagesToTheGridsHandleGoThroughItsReplacedProcedure) {
   wm.SendMessage(h, win::WM_MOUSEWHEEL, static_cast<win::WPARAM>(0xFF880000u), 0);
   EXPECT_EQ(w.Tablica_Temp.TopRow(), 2);
   EXPECT_EQ(g.TopRow(), 2);
+  // The hook refers to this test's locals: put the grid's own procedure back before the
+  // window is destroyed with the fixture.
+  wm.SetWindowLong(h, win::GWL_WNDPROC, previous);
 }
 
 }  // namespace
