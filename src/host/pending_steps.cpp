@@ -4,8 +4,4 @@
 
 namespace velmora {
 
-void LoadIniOknoFuncLeaderAtribut(Component&) {}
-void LoadIniOknoLeader(Component&) {}
-void LoadIniOknoDetailing(Component&) {}
-
 }  // namespace velmora

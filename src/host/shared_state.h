@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "detailing/leader_excel_record.h"
 #include "platform/cad/application.h"
 #include "measure/solid_record.h"
 #include "platform/cad/database.h"
@@ -143,6 +144,9 @@ struct SharedState {
 
   // ---- the Excel export: the workbook it made last, held until the next export adds one
   excel::WorkbookPtr ExcelBook;
+
+  // ---- the multileader exchange with Excel: the values of the last export or import
+  ExportLeaderList ListExportLeader;
 };
 
 // The 22 work-table column indices, in column order (the start-up sets them to 0..21).

@@ -3,7 +3,11 @@
 
 #include <array>
 
+#include "detailing/atribut_window_texts.h"
 #include "host/startup_steps.h"
+#include "detailing/leader_excel_texts.h"
+#include "detailing/okno_detailing.h"
+#include "leaders/okno_leader.h"
 #include "platform/forms/runtime.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/text.h"
@@ -25,14 +29,19 @@ constexpr int kMaxLanguages = 20;
 constexpr const char* kMessageSection = "MSG";
 
 // The tool windows' tables come first when they join (see LanguageWindows).
-constexpr std::array<const WindowTexts*, 6> kLanguageWindows{{
+constexpr const WindowTexts* kLanguageWindows[] = {
+    &kOknoFuncAtributTexts,
+    &kOknoFuncLeaderAtributTexts,
+    &kOknoLeaderExcelExportImportTexts,
+    &kOknoDetailingTexts,
+    &kOknoLeaderTexts,
     &kOknoOptionTexts,
     &kOknoNewsTexts,
     &kOknoObnovlenieTexts,
     &kOknoOProgrammeTexts,
     &kOknoProcessTexts,
     &kOknoZolvexTexts,
-}};
+};
 
 std::string ReadText(Component& c, const std::string& file, std::string_view section,
                      std::string_view key, std::string_view fallback) {

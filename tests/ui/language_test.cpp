@@ -66,6 +66,29 @@ void ExpectEveryText(Component& c, TextOf expected, MessageOf message) {
   }
 }
 
+// The seven rows of the tool windows that keep a key or a section of their own.
+struct KeyException {
+  std::string_view window;
+  std::string_view key;
+  std::string_view section;  // empty: the window's own
+};
+constexpr KeyException kKeyExceptions[] = {
+    {"OknoFuncLeaderAtribut", "CheckORNameAtribute", "OknoFuncAtribut"},
+    {"OknoFuncLeaderAtribut", "TXTRazdelitelExcel", "OknoFuncAtribut"},
+    {"OknoFuncLeaderAtribut", "TXTStartRows", "OknoFuncAtribut"},
+    {"OknoLeaderExcelExportImport", "TXT_ExportImport1", ""},
+    {"OknoLeaderExcelExportImport", "TXT_ExportImport2", ""},
+    {"OknoLeaderExcelExportImport", "TXT_ExportImport3", ""},
+    {"OknoLeader", "TXTListNameBlock", ""},
+};
+
+const KeyException* KeyExceptionOf(std::string_view window, std::string_view key) {
+  for (const KeyException& e : kKeyExceptions) {
+    if (e.window == window && e.key == key) return &e;
+  }
+  return nullptr;
+}
+
 TEST(LanguageTables, FollowTheKeySchemeWithoutDuplicates) {
   TestWorld w(TestWorld::kNoCad);
   for (const WindowTexts* window : LanguageWindows()) {
@@ -79,8 +102,12 @@ TEST(LanguageTables, FollowTheKeySchemeWithoutDuplicates) {
               ? "Me"
               : WithoutUnderscores(text.control) +
                     (text.index >= 0 ? std::to_string(text.index) : std::string());
-      EXPECT_EQ(text.key, scheme);
-      EXPECT_TRUE(text.section.empty());
+      if (const KeyException* exception = KeyExceptionOf(window->section, text.key)) {
+        EXPECT_EQ(text.section, exception->section);
+      } else {
+        EXPECT_EQ(text.key, scheme);
+        EXPECT_TRUE(text.section.empty());
+      }
       if (!text.control.empty()) {
         EXPECT_NE(LookUpControl(form, text.control, text.index), nullptr);
       }

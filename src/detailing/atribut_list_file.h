@@ -1,0 +1,51 @@
+// The list files of the attribute tools: UTF-16LE texts whose first character is dropped as the
+// byte-order mark, one rule a line (lines end at CR LF), the fields of a line split at the
+// window's separator box.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/atribut_zamena_rec.h"
+#include "host/component.h"
+
+namespace velmora {
+
+// Only the first kAtributListLinesRead lines of a list fill their entries; the entries of later
+// lines exist but stay empty.
+inline constexpr size_t kAtributListLinesRead = 1001;
+
+// Where the second and third field of a line go: the block-attribute list reads
+// "Attribute 1;New Value;Attribute 2", the multileader list "Find Value;Name;New Value".
+enum class AtributListFields {
+  kFindNewName,  // FindValueAtribute, NewValue, NameAtribute
+  kFindNameNew,  // FindValueAtribute, NameAtribute, NewValue
+};
+
+// `text` split at every occurrence of `separator`, compared without regard to case. An empty
+// text gives no pieces and an empty separator the whole text, as the runtime's Split does.
+std::vector<std::string> SplitAtSeparator(std::string_view text, std::string_view separator);
+
+// The rules of a list file's content: `bytes` is the whole file, read as UTF-16LE (a lone last
+// byte is dropped) with its first character dropped whatever it is. One entry per line;
+// fields after the third are ignored, a missing field is empty.
+std::vector<AtributZamenaRec> ParseAtributList(std::string_view bytes, std::string_view separator,
+                                               AtributListFields fields);
+
+// The whole content of the file at `path` (UTF-8 path); empty when it cannot be read.
+std::string ReadFileBytes(const std::string& path);
+
+// Reads the list file at `path` into `list` with the separator given. A missing file shows
+// MsgText0030, " - " and the path (buttons 16, title NameProgram), leaves `list` one empty
+// entry and gives false.
+bool ReadAtributListFile(Component& c, const std::string& path, std::string_view separator,
+                         AtributListFields fields, std::vector<AtributZamenaRec>& list);
+
+// The list buttons: opens the file in its associated program through the shell ("open", no
+// parameters, the component's folder, a normal window); a type without one shows MsgText0030,
+// a missing file MsgText0030, " - " and the path (buttons 16, title NameProgram).
+void OpenAtributListFile(Component& c, const std::string& path);
+
+}  // namespace velmora

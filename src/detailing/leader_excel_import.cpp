@@ -1,0 +1,160 @@
+// The multileader import: reading a saved exchange workbook into ListExportLeader and writing
+// its values into the selected multileaders of the active layout, each row finding its
+// multileader by IDLeader and its attribute by IDAtribute. Every automation call that fails
+// is skipped.
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "detailing/leader_excel_access.h"
+#include "detailing/leader_excel_multileaders.h"
+#include "detailing/okno_leader_excel_export_import.h"
+#include "platform/cad/mleader.h"
+#include "platform/excel/excel.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/text.h"
+#include "platform/win/services.h"
+#include "settings/open_file_dialog.h"
+
+namespace velmora {
+
+namespace {
+
+using leader_excel::Must;
+
+constexpr int32_t kFailureButtons = 16;       // critical icon
+constexpr int32_t kCompletionButtons = 4160;  // information icon, system-modal
+// More digits than any row number of a sheet has: no address gave them.
+constexpr size_t kMaxRowDigits = 7;
+
+// The decimal digits of s, in their order ("" when there are none).
+std::string ExtractDigits(const std::string& s) {
+  std::string digits;
+  for (const char ch : s) {
+    if (ch >= '0' && ch <= '9') digits += ch;
+  }
+  return digits;
+}
+
+}  // namespace
+
+void OknoLeaderExcelExportImport::StartImportLeader(bool AllLeader) {
+  const std::string file = SelectExcelFile(c_);
+  if (file.empty()) return;
+  runtime::Guard([&] { JQWprogressBarMini.SetMin(0); });
+  runtime::Guard([&] { JQWprogressBarMini.SetMax(2); });
+  runtime::Guard([&] { JQWprogressBarMini.SetValue(1); });
+  // A workbook that could not be read is reported, and nothing is written into the drawing.
+  if (ReadExcelImportLeader(file)) {
+    ApplyImportLeader(AllLeader);
+  } else {
+    c_.platform.win->MessageBox("Error import", kFailureButtons, c_.vars.NameProgram);
+  }
+  runtime::Guard([&] { JQWprogressBarMini.SetValue(0); });
+  c_.platform.win->MessageBox("Ok", kCompletionButtons, c_.vars.NameProgram);
+}
+
+bool OknoLeaderExcelExportImport::ReadExcelImportLeader(const std::string& FileName) {
+  ExportLeaderList& list = c_.vars.ListExportLeader;
+  bool opened = runtime::Guard([&] {
+    if (c_.platform.excel == nullptr)
+      throw runtime::Error(runtime::kErrCannotCreateObject, "Cannot create object");
+    ExcelApp = c_.platform.excel->CreateObject("Excel.Application");
+  });
+  opened = opened && runtime::Guard([&] { Must(Must(ExcelApp).Workbooks()).Open(FileName, false); });
+  runtime::Guard([&] { Must(Must(ExcelApp).Windows(1)).SetVisible(true); });
+  runtime::Guard([&] { Must(Must(Must(ExcelApp).Workbooks()).Application()).SetVisible(true); });
+  runtime::Guard([&] { Must(ExcelApp).SetWindowState(excel::kMaximized); });
+
+  // The last row: the digits of the last used cell's address, written without the row's
+  // dollar sign ("$E12").
+  int32_t n = 0;
+  if (opened) {
+    std::string address;
+    runtime::Guard([&] {
+      address = Must(Must(Must(ExcelApp).ActiveCell()).SpecialCells(excel::kCellTypeLastCell))
+                    .Address(false);
+    });
+    const std::string digits = ExtractDigits(address);
+    if (!digits.empty() && digits.size() <= kMaxRowDigits) n = std::stoi(digits);
+  }
+
+  list.assign(static_cast<size_t>(n) + 1, ExportLeaderRec{});
+  auto cellText = [&](const char* column, int32_t row, std::string& target) {
+    runtime::Guard([&] {
+      target = Must(Must(ExcelApp).Range(column + std::to_string(row))).Value().AsString();
+    });
+  };
+  for (int32_t r = 1; r <= n; ++r) {
+    ExportLeaderRec& rec = list[static_cast<size_t>(r)];
+    cellText("A", r, rec.ValueAtribute);
+    cellText("B", r, rec.NameAtribute);
+    cellText("C", r, rec.ValueString);
+    cellText("D", r, rec.IDLeader);
+    cellText("E", r, rec.IDAtribute);
+  }
+
+  runtime::Guard([&] { Must(Must(ExcelApp).ActiveWindow()).Close(); });
+  runtime::Guard([&] { Must(ExcelApp).Quit(); });
+  ExcelApp = nullptr;
+  return opened;
+}
+
+void OknoLeaderExcelExportImport::ApplyImportLeader(bool AllLeader) {
+  const ExportLeaderList& list = c_.vars.ListExportLeader;
+  if (!ConnectedOnLayout()) return;
+  const cad::SelectionSetPtr set = SelectLayoutMultileaders(c_, AllLeader);
+  int32_t count = 0;
+  runtime::Guard([&] { count = Must(set).Count(); });
+  if (count == 0) return;
+  std::vector<cad::EntityPtr> items;
+  runtime::Guard([&] { items = Must(set).Items(); });
+  runtime::Guard([&] { JQWprogressBarMini.SetMax(count); });
+
+  // The records of each multileader id, in list order. A multileader id is decimal digits, and
+  // only digits fold to digits, so the comparison without regard to case is an exact one.
+  std::unordered_map<std::string, std::vector<size_t>> recordsOf;
+  for (size_t j = 0; j < list.size(); ++j) recordsOf[list[j].IDLeader].push_back(j);
+
+  int32_t m = 0;
+  for (const cad::EntityPtr& object : items) {
+    std::string name;
+    runtime::Guard([&] { name = Must(object).ObjectName(); });
+    if (!runtime::EqualsNoCase(name, kMLeaderObjectName)) continue;
+    std::shared_ptr<cad::MLeader> leader;
+    if (!runtime::Guard([&] { leader = cad::As<cad::MLeader>(object); })) continue;
+    std::string leaderId;
+    runtime::Guard([&] { leaderId = std::to_string(leader->ObjectID()); });
+    int32_t contentType = -1;
+    runtime::Guard([&] { contentType = leader->ContentType(); });
+    const auto found = leaderId.empty() ? recordsOf.end() : recordsOf.find(leaderId);
+
+    if (found != recordsOf.end() && contentType == cad::kContentBlock) {
+      // The content block's attribute definitions by the text of their ids.
+      std::unordered_map<std::string, cad::ObjectId> definitionIds;
+      for (const cad::EntityPtr& definition : ContentAttributeDefinitions(c_, *leader)) {
+        runtime::Guard([&] {
+          const cad::ObjectId id = definition->ObjectID();
+          definitionIds.emplace(std::to_string(id), id);
+        });
+      }
+      for (const size_t j : found->second) {
+        const auto definition = definitionIds.find(list[j].IDAtribute);
+        if (definition == definitionIds.end()) continue;
+        runtime::Guard(
+            [&] { leader->SetBlockAttributeValue(definition->second, list[j].ValueAtribute); });
+      }
+    } else if (found != recordsOf.end() && contentType == cad::kContentMText) {
+      // With several rows for one text multileader the last one's text stays.
+      for (const size_t j : found->second) {
+        runtime::Guard([&] { leader->SetTextString(list[j].ValueString); });
+      }
+    }
+    ++m;
+    runtime::Guard([&] { JQWprogressBarMini.SetValue(m); });
+    runtime::Guard([&] { leader->Update(); });
+  }
+}
+
+}  // namespace velmora

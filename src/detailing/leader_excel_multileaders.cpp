@@ -1,0 +1,74 @@
+// Selecting the multileaders of the active layout and reading their content blocks; every
+// automation call that fails is skipped.
+#include "detailing/leader_excel_multileaders.h"
+
+#include <optional>
+#include <string>
+
+#include "detailing/leader_excel_access.h"
+#include "measure/select_solids.h"
+#include "platform/cad/application.h"
+#include "platform/cad/block.h"
+#include "platform/cad/database.h"
+#include "platform/cad/layout.h"
+#include "platform/forms/runtime.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/text.h"
+
+namespace velmora {
+
+using leader_excel::Must;
+
+cad::SelectionSetPtr SelectLayoutMultileaders(Component& c, bool AllLeader) {
+  const std::string setName(kLeaderSelectionSetName);
+  std::string layout;
+  runtime::Guard([&] { layout = Must(Must(c.vars.CadDoc).ActiveLayout()).Name(); });
+
+  std::vector<cad::SelectionSetPtr> sets;
+  runtime::Guard([&] { sets = Must(c.vars.CadDoc).SelectionSets().Items(); });
+  for (const cad::SelectionSetPtr& set : sets) {
+    std::string name;
+    runtime::Guard([&] { name = Must(set).Name(); });
+    if (runtime::EqualsNoCase(name, setName)) {
+      runtime::Guard([&] { Must(Must(c.vars.CadDoc).SelectionSets().Item(setName)).Delete(); });
+      break;
+    }
+  }
+  cad::SelectionSetPtr set;
+  runtime::Guard([&] { set = Must(c.vars.CadDoc).SelectionSets().Add(setName); });
+
+  // Multileaders of this layout only. The layout's name is matched as it is written, not as a
+  // pattern: a name such as "Sheet#1" must select its own leaders.
+  cad::Filter filter;
+  filter.codes = {0, 410};
+  filter.values = {runtime::Variant("MULTILEADER"), runtime::Variant(EscapeFilterPattern(layout))};
+  if (AllLeader) {
+    runtime::Guard([&] { Must(set).Select(cad::kSelectAll, std::nullopt, std::nullopt, filter); });
+  } else {
+    forms::Runtime& forms = *c.platform.forms;
+    forms.DoEvents();
+    forms.DoEvents();
+    runtime::Guard([&] { forms.BringToFront(Must(c.vars.CadApp).Caption()); });
+    forms.DoEvents();
+    forms.DoEvents();
+    runtime::Guard([&] { Must(set).SelectOnScreen(filter); });
+  }
+  return set;
+}
+
+std::vector<cad::EntityPtr> ContentAttributeDefinitions(Component& c, cad::MLeader& leader) {
+  std::vector<cad::EntityPtr> definitions;
+  std::vector<cad::EntityPtr> items;
+  runtime::Guard([&] {
+    const std::string block = leader.ContentBlockName();
+    items = Must(Must(c.vars.CadDoc).Blocks().Item(block)).Items();
+  });
+  for (const cad::EntityPtr& item : items) {
+    std::string name;
+    runtime::Guard([&] { name = Must(item).ObjectName(); });
+    if (runtime::EqualsNoCase(name, kAttributeDefinitionObjectName)) definitions.push_back(item);
+  }
+  return definitions;
+}
+
+}  // namespace velmora

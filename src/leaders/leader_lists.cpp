@@ -1,0 +1,150 @@
+// The leader list files, the result-table number lookup and the return to the program window.
+#include "leaders/leader_lists.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "leaders/okno_leader.h"
+#include "platform/forms/runtime.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/text.h"
+#include "platform/win/services.h"
+#include "settings/unicode_files.h"
+#include "ui/okno_zolvex.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int32_t kBoxCritical = 16;
+constexpr int32_t kShowNormal = 1;
+
+// The text split at every occurrence of `separator` (compared without regard to case). An
+// empty text gives no pieces and an empty separator the whole text, as the runtime's Split.
+std::vector<std::string> SplitNoCase(const std::string& text, std::string_view separator) {
+  std::vector<std::string> pieces;
+  if (text.empty()) return pieces;
+  if (separator.empty()) {
+    pieces.push_back(text);
+    return pieces;
+  }
+  const int32_t sepLen = runtime::Len(separator);
+  int32_t start = 1;
+  for (;;) {
+    const int32_t at = runtime::InStr(start, text, separator, true);
+    if (at == 0) break;
+    pieces.push_back(runtime::Mid(text, start, at - start));
+    start = at + sepLen;
+  }
+  pieces.push_back(runtime::Mid(text, start));
+  return pieces;
+}
+
+// The whole file's bytes; nullopt-like empty when it cannot be read.
+std::string ReadAllBytes(const std::string& path) {
+  std::ifstream in(std::filesystem::path(path), std::ios::binary);
+  if (!in) return {};
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The common loader: resets the list, reports a missing file, parses the rest.
+template <class Record, class Fill>
+bool LoadList(Component& c, const std::string& path, std::vector<Record>& list, Fill fill) {
+  const std::string separator = c.Window<OknoLeader>().Text_Razdelitel.Text();
+  list.assign(1, Record{});
+  if (!UnicodeFileExists(c, path)) {
+    runtime::Guard([&] {
+      c.platform.win->MessageBox(c.vars.MsgText0030 + " - " + path, kBoxCritical,
+                                 c.vars.NameProgram);
+    });
+    return false;
+  }
+  const auto lines = ParseLeaderList(ReadAllBytes(path), separator);
+  list.assign(lines.size(), Record{});
+  for (size_t i = 0; i < lines.size(); ++i) fill(list[i], lines[i]);
+  if (list.empty()) list.assign(1, Record{});
+  return true;
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> ParseLeaderList(std::string_view bytes,
+                                                                 std::string_view separator) {
+  std::u16string units;
+  units.reserve(bytes.size() / 2);
+  for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    const auto lo = static_cast<unsigned char>(bytes[i]);
+    const auto hi = static_cast<unsigned char>(bytes[i + 1]);
+    units.push_back(static_cast<char16_t>(lo | (hi << 8)));
+  }
+  if (!units.empty()) units.erase(0, 1);
+  const std::string text = runtime::Utf16ToUtf8(units);
+
+  std::vector<std::pair<std::string, std::string>> entries;
+  const std::vector<std::string> lines = SplitNoCase(text, "\r\n");
+  entries.resize(lines.size());
+  for (size_t i = 0; i < lines.size() && i < kListLinesRead; ++i) {
+    const std::vector<std::string> fields = SplitNoCase(lines[i], separator);
+    if (!fields.empty()) entries[i].first = fields[0];
+    if (fields.size() > 1) entries[i].second = fields[1];
+  }
+  return entries;
+}
+
+bool LoadListLeaderAtribut(Component& c) {
+  return LoadList(c, c.vars.ListLeaderAtributPath,
+                  c.Window<OknoLeader>().state.LeaderAtributList,
+                  [](AtributZamenaRec& r, const auto& line) {
+                    r.FindValueAtribute = line.first;
+                    r.NewValue = line.second;
+                  });
+}
+
+bool LoadListLeaderNameBlock(Component& c) {
+  return LoadList(c, c.vars.ListLeaderNameBlockPath,
+                  c.Window<OknoLeader>().state.LeaderNameBlockList,
+                  [](LeaderNameBlockRecord& r, const auto& line) {
+                    r.Key = line.first;
+                    r.Value = line.second;
+                  });
+}
+
+std::string FindNumberInTablica(Component& c, const std::string& ObjectId) {
+  const flexgrid::Grid& table = c.Window<OknoZolvex>().Tablica;
+  const int32_t rows = table.Rows();
+  for (int32_t r = 1; r < rows; ++r) {
+    const int32_t lastCol = table.Cols() - 1;
+    if (lastCol < 0) break;
+    for (const std::string& id : SplitNoCase(table.TextMatrix(r, lastCol), ":")) {
+      if (runtime::EqualsNoCase(id, ObjectId)) return table.TextMatrix(r, 0);
+    }
+  }
+  return {};
+}
+
+void ActivateProgramWindow(Component& c) {
+  forms::Runtime& ui = *c.platform.forms;
+  for (int i = 0; i < 4; ++i) ui.DoEvents();
+  runtime::Guard([&] { ui.BringToFront(c.vars.NameProgram); });
+  for (int i = 0; i < 4; ++i) ui.DoEvents();
+}
+
+void OpenLeaderListFile(Component& c, const std::string& path) {
+  win::Services& win = *c.platform.win;
+  const SharedState& v = c.vars;
+  if (UnicodeFileExists(c, path)) {
+    int32_t answer = 0;
+    runtime::Guard([&] {
+      answer = win.ShellExecute("open", path, "", c.platform.componentFolder.string(),
+                                kShowNormal);
+    });
+    if (answer == win::kShellNoAssociation) {
+      runtime::Guard([&] { win.MessageBox(v.MsgText0030, kBoxCritical, v.NameProgram); });
+    }
+  } else {
+    runtime::Guard(
+        [&] { win.MessageBox(v.MsgText0030 + " - " + path, kBoxCritical, v.NameProgram); });
+  }
+}
+
+}  // namespace velmora

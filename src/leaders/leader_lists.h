@@ -1,0 +1,41 @@
+// The two leader list files (tag -> text, name fragment -> text), their loaders, and two small
+// services of the leader run: the position number of an object in the result table, and
+// bringing the program's window back to the front after work in the CAD window.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "host/component.h"
+
+namespace velmora {
+
+// The first two fields of every line of a list file's content. `bytes` is the whole file; it
+// is read as UTF-16LE, its first character dropped as the byte-order mark (a lone last byte is
+// dropped too). Lines end at CR LF only; fields are split at `separator` without regard to
+// case (an empty separator leaves a line whole). Only the first kListLinesRead lines carry
+// their fields; the entries past them stay empty, one per line.
+inline constexpr size_t kListLinesRead = 1001;
+std::vector<std::pair<std::string, std::string>> ParseLeaderList(std::string_view bytes,
+                                                                 std::string_view separator);
+
+// Fill LeaderAtributList / LeaderNameBlockList of the leader window from their files with the
+// window's separator. A missing file shows MsgText0030, " - " and its path and leaves one
+// cleared entry; false then.
+bool LoadListLeaderAtribut(Component& c);
+bool LoadListLeaderNameBlock(Component& c);
+
+// The number (column 0) of the first result-table row whose object ids (the last column,
+// joined by ":") hold ObjectId, compared without regard to case; "" when none does.
+std::string FindNumberInTablica(Component& c, const std::string& ObjectId);
+
+// Pumps four times, brings the window titled NameProgram to the front, pumps four more times.
+void ActivateProgramWindow(Component& c);
+
+// Opens a list file in its associated program; a missing file or a type without one shows
+// MsgText0030 (with " - " and the path for a missing file).
+void OpenLeaderListFile(Component& c, const std::string& path);
+
+}  // namespace velmora
