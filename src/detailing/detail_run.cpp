@@ -123,7 +123,10 @@ void StartDetailing(Component& c) {
   SetLayoutCreateViewport(c, true);
   runtime::Guard([&] { Obj(Doc(c).Application()).ZoomExtents(); });
   ThawAllLayersInNewViewports(c);
-  runtime::Guard([&] { c.platform.win->MessageBox(kDoneText, kDoneButtons, kComponentTitle); });
+  // "ok" reports a run that made its layout; a run without one did nothing to report.
+  if (run.DetailLayout) {
+    runtime::Guard([&] { c.platform.win->MessageBox(kDoneText, kDoneButtons, kComponentTitle); });
+  }
 }
 
 }  // namespace velmora

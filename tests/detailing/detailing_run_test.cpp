@@ -271,7 +271,7 @@ TEST(DetailingRun, WithoutTheCadProgramOnlyTheConnectionSpeaks) {
 }
 
 // A layout that cannot be made leaves every other layout as it was: no viewport goes into the
-// last active paper layout or into an earlier run's layout.
+// last active paper layout or into an earlier run's layout, and the run reports no success.
 TEST(DetailingRun, ALayoutThatCannotBeMadeGetsNoViewportsElsewhere) {
   DetailingWorld d;
   const cad::ObjectId a = d.Box({600, 200, 10});
@@ -280,14 +280,15 @@ TEST(DetailingRun, ALayoutThatCannotBeMadeGetsNoViewportsElsewhere) {
   ASSERT_EQ(d.InLayout<cad::PViewport>("Detailing").size(), 1u);
 
   d.w.cad.Failures().Fail("Layouts.Add", cad::kErrInvalidArgument);
+  const size_t boxesBefore = d.w.Boxes().size();
   d.Run();
+  EXPECT_EQ(d.w.Boxes().size(), boxesBefore);
   EXPECT_EQ(d.InLayout<cad::PViewport>("Detailing").size(), 1u);
   for (const std::string& name : d.LayoutNames()) {
     if (name == "Model" || name == "Detailing") continue;
     EXPECT_TRUE(d.InLayout<cad::PViewport>(name).empty()) << name;
   }
   EXPECT_EQ(d.LayerOf(a), "S_SKID-1");
-  EXPECT_EQ(d.w.Boxes().back(), kDone);
 }
 
 TEST(DetailingRun, AMissingObjectStillGetsAViewportOfTheIncrease) {
