@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/cad/preferences.h"
 #include "platform/cad/types.h"
 
 namespace cad {
@@ -26,7 +27,11 @@ class Application {
   virtual DatabasePtr GetInterfaceObject(const std::string& progId) = 0;
   // Zooms the active viewport to the rectangle of the two corners (WCS).
   virtual void ZoomWindow(const Point3& lowerLeft, const Point3& upperRight) = 0;
+  // Zooms the current view to the extents of what is drawn in it (the active paper-space
+  // viewport's view while MSpace is true, unless its display is locked); recorded.
   virtual void ZoomExtents() = 0;
+  // Preferences.Display.LayoutCreateViewport; changes are recorded.
+  virtual cad::Preferences& Preferences() = 0;
 };
 
 // "Get the running automation object" and "create a new automation object" by program

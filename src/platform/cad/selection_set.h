@@ -13,8 +13,10 @@ namespace cad {
 // A selection filter: two parallel arrays of group codes and values, as the automation layer
 // passes them. Empty arrays select without a filter. The codes understood: -4 with "<AND",
 // "AND>", "<OR", "OR>", "<XOR", "XOR>", "<NOT", "NOT>" (balanced); 0 entity type ("3DSOLID",
-// "LINE", "REGION", "ACAD_TABLE", ...; without regard to case); 8 layer name; 410 layout name;
-// 62 colour number; 66 attributes follow (0 or 1); 67 space (0 model, 1 paper). Text values
+// "LINE", "REGION", "ACAD_TABLE", "INSERT" (block references and multiple inserts),
+// "MULTILEADER", "MTEXT", "DIMENSION", "VIEWPORT", "ATTDEF"; without regard to case); 8 layer
+// name; 410 layout name; 62 colour number; 66 attributes follow (1 for a block reference with
+// attributes of its own, 0 for every other entity); 67 space (0 model, 1 paper). Text values
 // are wild-card patterns ("#", "@", ".", "*", "?", "~", "[...]", "[~...]", "-", "," between
 // alternatives, "`" escaping the next character), matched without regard to case. A value of
 // the wrong type for its code (an integer for code 0) matches nothing and is no error.
@@ -35,8 +37,10 @@ class SelectionSet {
   virtual std::vector<EntityPtr> Items() = 0;
   // Adds the objects that pass `filter` to the set, by mode: kSelectAll (both points absent)
   // every object of the drawing in every layout; kSelectCrossing and kSelectWindow (both
-  // points given, WCS) the objects of the active layout whose plan extents meet, or lie
-  // inside, the rectangle of the two points. Hidden objects and objects on layers that are off
+  // points given, WCS) the objects of the current space (the active layout's, or model space
+  // while MSpace is true in a paper layout) whose extents, seen in the current view (its
+  // display coordinates, ignoring depth), meet, or lie inside, the rectangle of the two points
+  // seen the same way; in a plan view that is the plan (x, y) rectangle. Hidden objects and objects on layers that are off
   // or frozen are not selected by the window modes. Another mode or a missing point throws
   // kErrInvalidArgument.
   virtual void Select(int32_t mode, const std::optional<Point3>& p1,

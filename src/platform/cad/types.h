@@ -74,6 +74,33 @@ inline constexpr int32_t kSelectWindow = 0;    // entirely inside the rectangle 
 inline constexpr int32_t kSelectCrossing = 1;  // plan extents meet the rectangle
 inline constexpr int32_t kSelectAll = 5;       // every object of the drawing, all layouts
 
+// Coordinate systems of Utility.TranslateCoordinates.
+inline constexpr int32_t kCoordWorld = 0;         // WCS
+inline constexpr int32_t kCoordUcs = 1;           // the current UCS
+inline constexpr int32_t kCoordDisplay = 2;       // DCS of the current view
+inline constexpr int32_t kCoordPaperDisplay = 3;  // paper-space DCS
+
+// Document.ActiveSpace.
+inline constexpr int32_t kPaperSpace = 0;
+inline constexpr int32_t kModelSpace = 1;
+
+// Multileader content types.
+inline constexpr int32_t kContentNone = 0;
+inline constexpr int32_t kContentBlock = 1;
+inline constexpr int32_t kContentMText = 2;
+
+// Paper-space viewport standard scales: 0 scaled to fit, 1 custom (CustomScale), then the
+// presets 2 1:1, 3 1:2, 4 1:4, 5 1:5, 6 1:8, 7 1:10, 8 1:16, 9 1:20, 10 1:30, 11 1:40, 12 1:50,
+// 13 1:100, 14 2:1, 15 4:1, 16 8:1, 17 10:1, 18 100:1 (paper : model).
+inline constexpr int32_t kVpScaleToFit = 0;
+inline constexpr int32_t kVpCustomScale = 1;
+
+// Attribute definition modes (masks): invisible 1, constant 2, verify 4, preset 8.
+inline constexpr int32_t kAttributeInvisible = 1;
+inline constexpr int32_t kAttributeConstant = 2;
+inline constexpr int32_t kAttributeVerify = 4;
+inline constexpr int32_t kAttributePreset = 8;
+
 // Regen's argument.
 inline constexpr int32_t kRegenActiveViewport = 0;
 inline constexpr int32_t kRegenAllViewports = 1;
@@ -120,6 +147,18 @@ class Region;
 class Curve;
 class Line;
 class Table;
+class Blocks;
+class BlockReference;
+class Attribute;
+class AttributeDefinition;
+class MText;
+class MLeader;
+class MLeaderStyle;
+class DimAligned;
+class PViewport;
+class Dictionary;
+class Dictionaries;
+class Preferences;
 
 using ApplicationPtr = std::shared_ptr<Application>;
 using DatabasePtr = std::shared_ptr<Database>;
@@ -138,5 +177,14 @@ using RegionPtr = std::shared_ptr<Region>;
 using CurvePtr = std::shared_ptr<Curve>;
 using LinePtr = std::shared_ptr<Line>;
 using TablePtr = std::shared_ptr<Table>;
+using BlockReferencePtr = std::shared_ptr<BlockReference>;
+using AttributePtr = std::shared_ptr<Attribute>;
+using AttributeDefinitionPtr = std::shared_ptr<AttributeDefinition>;
+using MTextPtr = std::shared_ptr<MText>;
+using MLeaderPtr = std::shared_ptr<MLeader>;
+using MLeaderStylePtr = std::shared_ptr<MLeaderStyle>;
+using DimAlignedPtr = std::shared_ptr<DimAligned>;
+using PViewportPtr = std::shared_ptr<PViewport>;
+using DictionaryPtr = std::shared_ptr<Dictionary>;
 
 }  // namespace cad

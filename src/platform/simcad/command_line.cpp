@@ -46,6 +46,12 @@ void Drawing::SendCommand(const std::string& text) {
     const std::string key = CommandKey(command);
     if (key == "UNISOLATEOBJECTS") {
       RunCommand(key, {}, record.status);
+    } else if (key == "UCS" && i < answers.size() && CommandKey(answers[i]) == "VIEW") {
+      // The UCS follows the current view: its X and Y axes are the view's, its origin stays.
+      record.answers.push_back(answers[i++]);
+      const geom::Matrix4 ucs = CurrentUcsMatrix();
+      const auto axes = CurrentView().Axes();
+      SetUnnamedUcs(geom::Matrix4::Frame({ucs(0, 3), ucs(1, 3), ucs(2, 3)}, axes[0], axes[1], axes[2]));
     } else if (SelectsObjects(key)) {
       bool ended = false;
       while (i < answers.size()) {
@@ -115,7 +121,7 @@ void Drawing::RunCommand(const std::string& command, const std::vector<std::stri
     return;
   }
   // ISOLATEOBJECTS: everything else in the active space is hidden.
-  for (const auto& e : ActiveSpace()->Entities()) {
+  for (const auto& e : CurrentSpace()->Entities()) {
     const bool keep = std::find(chosen.begin(), chosen.end(), e) != chosen.end();
     if (!keep) e->hiddenByCommand = true;
   }

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "platform/runtime/text.h"
+#include "platform/simcad/blocks.h"
 #include "platform/simcad/entities.h"
 #include "platform/simcad/world.h"
 
@@ -72,9 +73,6 @@ std::shared_ptr<Drawing> EnterRecord(const std::weak_ptr<Drawing>& drawing, bool
 }
 
 // ---- Space ----
-
-Space::Space(std::weak_ptr<Drawing> drawing, cad::ObjectId id, std::string name, std::string layout)
-    : drawing_(std::move(drawing)), id_(id), name_(std::move(name)), layout_(std::move(layout)) {}
 
 Drawing* Space::Owner() const { return drawing_.lock().get(); }
 
@@ -491,7 +489,7 @@ class Drawing::LayoutTable : public cad::Layouts {
     if (d_.FindLayout(name) != nullptr) {
       throw runtime::Error(cad::kErrDuplicateKey, "Duplicate record name: layout " + name);
     }
-    d_.AddLayout(name);
+    d_.AddLayout(name).awaitingFirstActivation = true;
     return d_.layouts_.back();
   }
 
@@ -676,6 +674,36 @@ class Drawing::UtilityObject : public cad::Utility {
     if (angle < 0) angle += 2 * std::numbers::pi;
     return angle;
   }
+  cad::Point3 TranslateCoordinates(const cad::Point3& point, int32_t from, int32_t to,
+                                   bool displacement) override {
+    d_.EnterDocument("Utility.TranslateCoordinates");
+    auto known = [](int32_t code) { return code >= cad::kCoordWorld && code <= cad::kCoordPaperDisplay; };
+    if (!known(from) || !known(to)) BadArgument("coordinate system code");
+    if (from == to) return point;
+    const bool paperLayout = d_.ActiveLayoutSpace()->IsPaper();
+    const bool sheetInvolved = from == cad::kCoordPaperDisplay || to == cad::kCoordPaperDisplay;
+    if (sheetInvolved) {
+      if (!paperLayout) BadArgument("paper-space coordinates in the model layout");
+      if (from != cad::kCoordDisplay && to != cad::kCoordDisplay) {
+        BadArgument("paper-space coordinates translate only to and from display coordinates");
+      }
+      const PViewportEntity* v = d_.ViewportInUse();
+      if (v == nullptr) return point;  // in paper space the DCS is the sheet's
+      return from == cad::kCoordPaperDisplay ? v->SheetToDcs(point, displacement)
+                                             : v->DcsToSheet(point, displacement);
+    }
+    // Through the world system.
+    const geom::Matrix4 ucs = d_.CurrentUcsMatrix();
+    const ViewFrame view = d_.CurrentView();
+    geom::Vec3 world = point;
+    if (from == cad::kCoordUcs) world = displacement ? ucs.ApplyToVector(point) : ucs.ApplyToPoint(point);
+    if (from == cad::kCoordDisplay) world = view.FromDcs(point, displacement);
+    if (to == cad::kCoordWorld) return world;
+    if (to == cad::kCoordDisplay) return view.ToDcs(world, displacement);
+    const geom::Vec3 v = displacement ? world : geom::Subtract(world, {ucs(0, 3), ucs(1, 3), ucs(2, 3)});
+    return {geom::Dot(v, {ucs(0, 0), ucs(1, 0), ucs(2, 0)}), geom::Dot(v, {ucs(0, 1), ucs(1, 1), ucs(2, 1)}),
+            geom::Dot(v, {ucs(0, 2), ucs(1, 2), ucs(2, 2)})};
+  }
   void Prompt(const std::string& message) override {
     d_.EnterDocument("Utility.Prompt");
     d_.session_->user.Record("Prompt", message);
@@ -736,6 +764,7 @@ std::shared_ptr<Drawing> Drawing::Create(std::shared_ptr<Session> session,
   d->viewport_ = std::make_shared<ViewportRecord>(d, d->session_->NewId());
   d->objects_[d->viewport_->id] = d->viewport_;
   d->worldUcs_ = std::make_shared<UcsRecord>(d, d->session_->NewId(), "");
+  d->MakeBlockTables();
   return d;
 }
 
@@ -882,7 +911,10 @@ void Drawing::SetActiveLayoutName(const std::string& name) {
   LayoutRecord* l = FindLayout(name);
   if (l == nullptr) KeyNotFound("layout " + name);
   activeLayout_ = l->space->LayoutName();
-  if (l->space->IsPaper()) lastPaperLayout_ = activeLayout_;
+  if (l->space->IsPaper()) {
+    lastPaperLayout_ = activeLayout_;
+    FirstActivation(*l);
+  }
 }
 
 cad::LayerPtr Drawing::ActiveLayer() {
@@ -902,6 +934,11 @@ cad::UcsPtr Drawing::ActiveUCS() {
   EnterDocument("ActiveUCS");
   if (activeUcs_) return activeUcs_;
   worldUcs_->name = ucsName_;
+  const geom::Matrix4 m = CurrentUcsMatrix();
+  worldUcs_->origin = {m(0, 3), m(1, 3), m(2, 3)};
+  worldUcs_->xAxis = {m(0, 0), m(1, 0), m(2, 0)};
+  worldUcs_->yAxis = {m(0, 1), m(1, 1), m(2, 1)};
+  worldUcs_->zAxis = {m(0, 2), m(1, 2), m(2, 2)};
   return worldUcs_;
 }
 
@@ -909,6 +946,8 @@ void Drawing::SetActiveUCS(const cad::UcsPtr& ucs) {
   EnterDocument("ActiveUCS");
   auto u = std::dynamic_pointer_cast<UcsRecord>(ucs);
   if (!u || u->erased || u->drawing.lock().get() != this) BadArgument("a UCS of another drawing");
+  if (u == worldUcs_ && unnamedUcs_) return;  // the current unnamed UCS given back
+  unnamedUcs_.reset();
   if (u == worldUcs_) {
     activeUcs_.reset();
     ucsName_ = u->name;
@@ -920,11 +959,13 @@ void Drawing::SetActiveUCS(const cad::UcsPtr& ucs) {
 
 void Drawing::SetUcsName(const std::string& name) {
   activeUcs_.reset();
+  unnamedUcs_.reset();
   ucsName_ = name;
 }
 
 geom::Matrix4 Drawing::CurrentUcsMatrix() const {
-  return activeUcs_ ? activeUcs_->Matrix() : geom::Matrix4::Identity();
+  if (activeUcs_) return activeUcs_->Matrix();
+  return unnamedUcs_ ? *unnamedUcs_ : geom::Matrix4::Identity();
 }
 
 cad::ViewportPtr Drawing::ActiveViewport() {
@@ -973,13 +1014,25 @@ runtime::Variant Drawing::GetVariable(const std::string& name) {
   const std::string key = runtime::UCase(name);
   const bool model = activeLayout_ == "Model";
   const geom::Matrix4 ucs = CurrentUcsMatrix();
+  const PViewportEntity* inViewport = ViewportInUse();
   if (key == "TILEMODE") return runtime::Variant(static_cast<int16_t>(model ? 1 : 0));
   if (key == "VIEWDIR") {
-    const geom::Vec3 d = model ? InUcs(ucs, viewDirection) : geom::Vec3{0, 0, 1};
+    const geom::Vec3 d = model        ? InUcs(ucs, viewDirection)
+                         : inViewport ? InUcs(ucs, inViewport->view.direction)
+                                      : geom::Vec3{0, 0, 1};
     return runtime::Variant::Doubles({d[0], d[1], d[2]});
   }
   if (key == "VIEWCTR") {
-    const geom::Vec3 c = InUcs(ucs, geom::Subtract(viewCenter, {ucs(0, 3), ucs(1, 3), ucs(2, 3)}));
+    geom::Vec3 c;
+    if (model || inViewport) {
+      const geom::Vec3 centre =
+          inViewport ? inViewport->view.FromDcs({inViewport->viewCenter[0], inViewport->viewCenter[1], 0}, false)
+                     : viewCenter;
+      c = InUcs(ucs, geom::Subtract(centre, {ucs(0, 3), ucs(1, 3), ucs(2, 3)}));
+    } else {
+      const LayoutRecord* l = ActiveLayoutRecord();
+      c = l != nullptr ? l->paperViewCenter : geom::Vec3{};
+    }
     return runtime::Variant::Doubles({c[0], c[1], c[2]});
   }
   if (key == "UCSNAME") return runtime::Variant(ucsName_);
@@ -1031,9 +1084,22 @@ void Drawing::AddEntity(Space& space, const std::shared_ptr<EntityBase>& entity,
   space.entities_.push_back(entity);
   objects_[entity->id] = self;
   entities_[entity->id] = entity;
+  // A copied block reference brings its attributes, which need ids of their own.
+  if (auto* ref = dynamic_cast<BlockReferenceEntity*>(entity.get())) {
+    for (const auto& a : ref->attributes) {
+      if (a->drawing.lock().get() != this) AddSubEntity(space, a, a);
+    }
+  }
 }
 
 void Drawing::RemoveEntity(EntityBase& entity) {
+  if (auto* ref = dynamic_cast<BlockReferenceEntity*>(&entity)) {
+    for (const auto& a : ref->attributes) {
+      a->erased = true;
+      objects_.erase(a->id);
+      entities_.erase(a->id);
+    }
+  }
   entity.erased = true;
   if (entity.space != nullptr) {
     std::erase_if(entity.space->entities_, [&](const auto& e) { return e.get() == &entity; });
@@ -1057,11 +1123,6 @@ std::vector<Space*> Drawing::AllSpaces() const {
   std::vector<Space*> out;
   for (const auto& l : layouts_) out.push_back(l->space.get());
   return out;
-}
-
-Space* Drawing::ActiveSpace() const {
-  LayoutRecord* l = FindLayout(activeLayout_);
-  return l != nullptr ? l->space.get() : modelSpace_.get();
 }
 
 LayerRecord* Drawing::FindLayer(const std::string& name) const { return ByName(layers_, name); }
@@ -1097,7 +1158,8 @@ LayoutRecord& Drawing::AddLayout(const std::string& name) {
   const bool model = name == "Model";
   std::string blockName = model ? "*Model_Space" : "*Paper_Space";
   if (!model && paperSpaceCount_++ > 0) blockName += std::to_string(paperSpaceCount_ - 2);
-  auto space = std::make_shared<Space>(weak_from_this(), session_->NewId(), blockName, name);
+  auto space = std::make_shared<Space>(weak_from_this(), session_->NewId(), blockName, name,
+                                       model ? SpaceKind::kModel : SpaceKind::kPaper);
   objects_[space->id_] = space;
   auto l = std::make_shared<LayoutRecord>(weak_from_this(), session_->NewId(), space);
   objects_[l->id] = l;

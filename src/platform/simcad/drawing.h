@@ -6,11 +6,13 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/cad/cad.h"
+#include "platform/simcad/annotations.h"
 #include "platform/simcad/entity_base.h"
 #include "platform/simcad/session.h"
 
@@ -18,16 +20,20 @@ namespace simcad {
 
 class Drawing;
 class Program;
+class PViewportEntity;
 
 // Enter for the objects of a drawing that are no entities: throws kErrObjectErased when the
 // object or its drawing is gone, then any failure planned for className.member.
 std::shared_ptr<Drawing> EnterRecord(const std::weak_ptr<Drawing>& drawing, bool erased,
                                      const char* className, const char* member);
 
-// Model space or a layout's paper space.
+enum class SpaceKind { kModel, kPaper, kDefinition };
+
+// Model space, a layout's paper space or a block definition.
 class Space : public cad::Block {
  public:
-  Space(std::weak_ptr<Drawing> drawing, cad::ObjectId id, std::string name, std::string layout);
+  Space(std::weak_ptr<Drawing> drawing, cad::ObjectId id, std::string name, std::string layout,
+        SpaceKind kind);
 
   cad::ObjectId ObjectID() override;
   std::string ObjectName() override;
@@ -39,10 +45,30 @@ class Space : public cad::Block {
   cad::LinePtr AddLine(const cad::Point3& start, const cad::Point3& end) override;
   cad::TablePtr AddTable(const cad::Point3& insertion, int32_t rows, int32_t columns,
                          double rowHeight, double columnWidth) override;
+  cad::Point3 Origin() override;
+  bool IsLayout() override;
+  cad::MTextPtr AddMText(const cad::Point3& insertion, double width, const std::string& text) override;
+  cad::MLeaderPtr AddMLeader(const std::vector<double>& points, int32_t& leaderLineIndex) override;
+  cad::PViewportPtr AddPViewport(const cad::Point3& center, double width, double height) override;
+  cad::DimAlignedPtr AddDimAligned(const cad::Point3& extLine1Point, const cad::Point3& extLine2Point,
+                                   const cad::Point3& textPosition) override;
+  cad::BlockReferencePtr InsertBlock(const cad::Point3& insertion, const std::string& name,
+                                     double xScale, double yScale, double zScale,
+                                     double rotation) override;
+  cad::AttributeDefinitionPtr AddAttribute(double height, int32_t mode, const std::string& prompt,
+                                           const cad::Point3& insertion, const std::string& tag,
+                                           const std::string& value) override;
 
   Drawing* Owner() const;  // null when the drawing is gone
+  // The layout's name; "" for a block definition.
   const std::string& LayoutName() const { return layout_; }
-  bool IsPaper() const { return layout_ != "Model"; }
+  const std::string& BlockName() const { return name_; }
+  SpaceKind Kind() const { return kind_; }
+  bool IsPaper() const { return kind_ == SpaceKind::kPaper; }
+  bool IsDefinition() const { return kind_ == SpaceKind::kDefinition; }
+  geom::Vec3 origin{};
+  // A block definition's effective name when it is an anonymous form of a dynamic block.
+  std::string effectiveName;
   // The entities, not erased, in the order added.
   const std::vector<std::shared_ptr<EntityBase>>& Entities() const { return entities_; }
 
@@ -52,6 +78,7 @@ class Space : public cad::Block {
   cad::ObjectId id_;
   std::string name_;
   std::string layout_;
+  SpaceKind kind_;
   std::vector<std::shared_ptr<EntityBase>> entities_;
 };
 
@@ -70,6 +97,14 @@ class LayerRecord : public cad::Layer {
   void SetFreeze(bool frozen) override;
   bool Lock() override;
   void SetLock(bool locked) override;
+  std::string Linetype() override;
+  void SetLinetype(const std::string& value) override;
+  int32_t Lineweight() override;
+  void SetLineweight(int32_t value) override;
+  bool Plottable() override;
+  void SetPlottable(bool value) override;
+  bool ViewportDefault() override;
+  void SetViewportDefault(bool value) override;
 
   std::weak_ptr<Drawing> drawing;
   cad::ObjectId id;
@@ -78,6 +113,10 @@ class LayerRecord : public cad::Layer {
   bool on = true;
   bool frozen = false;
   bool locked = false;
+  std::string linetype = "Continuous";
+  int32_t lineweight = -3;
+  bool plottable = true;
+  bool viewportDefault = false;
   bool erased = false;
 };
 
@@ -94,6 +133,33 @@ class LayoutRecord : public cad::Layout {
   std::weak_ptr<Drawing> drawing;
   cad::ObjectId id;
   std::shared_ptr<Space> space;
+  bool erased = false;
+  // A paper layout's state: inside its active viewport (MSpace) or not, that viewport, and
+  // whether it still waits for its first activation (when it may get a viewport of its own).
+  bool mspace = false;
+  std::weak_ptr<PViewportEntity> activeViewport;
+  bool awaitingFirstActivation = false;
+  // The centre of the sheet's view (paper space's VIEWCTR).
+  geom::Vec3 paperViewCenter{};
+};
+
+class MLeaderStyleRecord : public cad::MLeaderStyle {
+ public:
+  MLeaderStyleRecord(std::weak_ptr<Drawing> drawing, cad::ObjectId id, std::string name);
+  cad::ObjectId ObjectID() override;
+  std::string ObjectName() override;
+  void Delete() override;
+  std::string Name() override;
+  int32_t ContentType() override;
+  std::string Block() override;
+  double TextHeight() override;
+
+  std::weak_ptr<Drawing> drawing;
+  cad::ObjectId id;
+  std::string name;
+  int32_t contentType = cad::kContentMText;
+  std::string block;
+  double textHeight = 4;
   bool erased = false;
 };
 
@@ -231,7 +297,8 @@ struct CommandRecord {
 };
 
 // What the view was asked to do: "Regen" {which}, "ZoomWindow" {x1, y1, z1, x2, y2, z2},
-// "ZoomExtents" {}, "Highlight" {id, on}.
+// "ZoomExtents" {}, "Highlight" {id, on}, "LayoutCreateViewport" {0 or 1} (a preference
+// set), "PViewport.Update" {id}, "MLeader.Update" {id}.
 struct ViewEvent {
   std::string what;
   std::vector<double> values;
@@ -256,6 +323,8 @@ class Drawing : public cad::Document, public std::enable_shared_from_this<Drawin
   cad::Layers& Layers() override;
   cad::Layouts& Layouts() override;
   cad::TextStyles& TextStyles() override;
+  cad::Blocks& Blocks() override;
+  cad::Dictionaries& Dictionaries() override;
   std::vector<cad::EntityPtr> CopyObjects(const std::vector<cad::EntityPtr>& objects,
                                           const cad::BlockPtr& owner) override;
   std::shared_ptr<cad::DbObject> ObjectIdToObject(cad::ObjectId id) override;
@@ -274,6 +343,12 @@ class Drawing : public cad::Document, public std::enable_shared_from_this<Drawin
   cad::ViewportPtr ActiveViewport() override;
   void SetActiveViewport(const cad::ViewportPtr& viewport) override;
   cad::Groups& Groups() override;
+  bool MSpace() override;
+  void SetMSpace(bool inModelSpace) override;
+  cad::PViewportPtr ActivePViewport() override;
+  void SetActivePViewport(const cad::PViewportPtr& viewport) override;
+  int32_t ActiveSpace() override;
+  void SetActiveSpace(int32_t space) override;
   cad::TextStylePtr ActiveTextStyle() override;
   void SetActiveTextStyle(const cad::TextStylePtr& style) override;
   runtime::Variant GetVariable(const std::string& name) override;
@@ -301,10 +376,39 @@ class Drawing : public cad::Document, public std::enable_shared_from_this<Drawin
   // Is the entity drawn (visible, not hidden by a command, its layer on and thawed)?
   bool IsDisplayed(cad::ObjectId id) const;
 
+  // Registers an attribute of a block reference: an id, the drawing, the reference's space.
+  void AddSubEntity(Space& space, const std::shared_ptr<EntityBase>& entity,
+                    const cad::EntityPtr& asEntity);
+
   Space& Model() { return *modelSpace_; }
-  // The spaces: model space first, then each paper layout's.
+  // The spaces: model space first, then each paper layout's (no block definitions).
   std::vector<Space*> AllSpaces() const;
-  Space* ActiveSpace() const;
+  // The active layout's space.
+  Space* ActiveLayoutSpace() const;
+  // Where the user works: model space in the model layout or inside a paper-space viewport
+  // (MSpace), else the active layout's paper space.
+  Space* CurrentSpace() const;
+  // The active layout's record.
+  LayoutRecord* ActiveLayoutRecord() const;
+  // The active paper-space viewport while MSpace is true in a paper layout, else null.
+  PViewportEntity* ViewportInUse() const;
+  // The display coordinates of the current view (paper space: the sheet, WCS-aligned).
+  ViewFrame CurrentView() const;
+
+  // Block definitions, in order, and by name (without regard to case; null when none).
+  const std::vector<std::shared_ptr<Space>>& BlockDefinitions() const { return blockDefs_; }
+  Space* FindBlockDefinition(const std::string& name) const;
+  Space& AddBlockDefinition(const std::string& name, const geom::Vec3& origin);  // existing or new
+  // Model space, a paper space or a definition by block name.
+  std::shared_ptr<Space> FindBlock(const std::string& name) const;
+  // Multileader styles ("Standard" first).
+  MLeaderStyleRecord* FindMLeaderStyle(const std::string& name) const;
+  MLeaderStyleRecord& AddMLeaderStyle(const std::string& name);  // existing or new
+  const std::vector<std::shared_ptr<MLeaderStyleRecord>>& MLeaderStyleList() const {
+    return mleaderStyles_;
+  }
+  // The program's LayoutCreateViewport preference (true without a program).
+  bool LayoutCreateViewportPreference() const;
 
   // Records. The layer of that name (without regard to case), or null.
   LayerRecord* FindLayer(const std::string& name) const;
@@ -335,6 +439,8 @@ class Drawing : public cad::Document, public std::enable_shared_from_this<Drawin
   // unnamed one such as "*TOP*") and its matrix.
   const std::string& UcsName() const { return ucsName_; }
   void SetUcsName(const std::string& name);  // the current UCS becomes an unnamed one
+  // Makes the current UCS an unnamed one with these axes (the UCS view command).
+  void SetUnnamedUcs(const geom::Matrix4& ucsToWcs);
   geom::Matrix4 CurrentUcsMatrix() const;
   const std::string& CurrentLayerName() const { return currentLayer_; }
   void SetCurrentLayerName(const std::string& name) { currentLayer_ = name; }
@@ -369,6 +475,9 @@ class Drawing : public cad::Document, public std::enable_shared_from_this<Drawin
   class GroupTable;
   class SelectionSetTable;
   class UtilityObject;
+  class BlockTable;
+  class DictionaryTable;
+  class MLeaderStyleDictionary;
 
   void EnterDocument(const char* member) const;  // side databases throw kErrNotSupported
   void EnterDatabase(const char* member) const;
@@ -401,6 +510,16 @@ class Drawing : public cad::Document, public std::enable_shared_from_this<Drawin
   std::string ucsName_;
   std::shared_ptr<UcsRecord> activeUcs_;
   std::shared_ptr<UcsRecord> worldUcs_;  // what ActiveUCS gives when no named UCS is current
+  std::optional<geom::Matrix4> unnamedUcs_;  // an unnamed current UCS with its own axes
+  std::vector<std::shared_ptr<Space>> blockDefs_;
+  std::vector<std::shared_ptr<MLeaderStyleRecord>> mleaderStyles_;
+  // Made by MakeBlockTables (shared_ptr: the classes are complete only there).
+  std::shared_ptr<BlockTable> blockTable_;
+  std::shared_ptr<DictionaryTable> dictionaryTable_;
+  std::shared_ptr<MLeaderStyleDictionary> mleaderStyleDictionary_;
+  void MakeBlockTables();
+  // Switches to a paper layout for the first time: it may get a viewport of its own.
+  void FirstActivation(LayoutRecord& layout);
   int paperSpaceCount_ = 0;
 
   std::unique_ptr<LayerTable> layerTable_;

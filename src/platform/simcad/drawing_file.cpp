@@ -4,12 +4,14 @@
 
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <numbers>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 
 #include "platform/runtime/text.h"
+#include "platform/simcad/blocks.h"
 #include "platform/simcad/entities.h"
 #include "platform/simcad/world.h"
 
@@ -415,12 +417,133 @@ std::shared_ptr<TableEntity> ReadTable(Fields& f, const Drawing& drawing) {
 
 // Reads one entity entry into `space`; returns the entities it made (a file solid can make
 // several).
+const char* ContentText(int32_t type) {
+  switch (type) {
+    case cad::kContentBlock: return "block";
+    case cad::kContentMText: return "mtext";
+    default: return "none";
+  }
+}
+
+int32_t ContentOf(Fields& f, const std::string& key, int32_t fallback) {
+  const std::string text = f.String(key, std::string(ContentText(fallback)));
+  if (text == "block") return cad::kContentBlock;
+  if (text == "mtext") return cad::kContentMText;
+  if (text == "none") return cad::kContentNone;
+  f.GetReader().Fail(f.Path(key), "expected \"mtext\", \"block\" or \"none\"");
+}
+
+std::string BlockNameOf(Fields& f, const Drawing& drawing, const std::string& key, std::string fallback) {
+  const std::string name = f.String(key, std::move(fallback));
+  if (name.empty()) return name;
+  const Space* def = drawing.FindBlockDefinition(name);
+  if (def == nullptr) f.GetReader().Fail(f.Path(key), "no block \"" + name + "\" in blocks");
+  return def->BlockName();
+}
+
+// Attribute values by tag: {"TAG": "value", ...}.
+std::map<std::string, std::string> AttributeValuesOf(Fields& f, const std::string& key) {
+  std::map<std::string, std::string> out;
+  const Json* v = f.Get(key);
+  if (v == nullptr) return out;
+  if (!v->is_object()) f.GetReader().Fail(f.Path(key), "expected an object of tags and texts");
+  for (auto it = v->begin(); it != v->end(); ++it) {
+    if (!it.value().is_string()) f.GetReader().Fail(f.Path(key) + "." + it.key(), "expected a text");
+    out[runtime::UCase(it.key())] = it.value().get<std::string>();
+  }
+  return out;
+}
+
+// The tags (upper case) of a block definition's attribute definitions, constant ones if asked.
+std::set<std::string> DefinitionTags(const Drawing& drawing, const std::string& block, bool constant) {
+  std::set<std::string> tags;
+  if (const Space* def = drawing.FindBlockDefinition(block)) {
+    for (const auto& e : def->Entities()) {
+      const auto* a = dynamic_cast<const AttributeDefinitionEntity*>(e.get());
+      if (a != nullptr && ((a->mode & cad::kAttributeConstant) != 0) == constant) tags.insert(runtime::UCase(a->tag));
+    }
+  }
+  return tags;
+}
+
+std::shared_ptr<MLeaderEntity> ReadMLeader(Fields& f, const Drawing& drawing) {
+  const Reader& reader = f.GetReader();
+  auto m = std::make_shared<MLeaderEntity>();
+  const std::string styleName = f.String("style", std::string("Standard"));
+  const MLeaderStyleRecord* style = drawing.FindMLeaderStyle(styleName);
+  if (style == nullptr) reader.Fail(f.Path("style"), "no multileader style \"" + styleName + "\"");
+  m->style = style->name;
+  const Json& lines = f.Array("lines");
+  if (lines.empty()) reader.Fail(f.Path("lines"), "expected at least one leader line");
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const std::string lp = Indexed(f.Path("lines"), i);
+    if (!lines[i].is_array() || lines[i].size() < 2) reader.Fail(lp, "expected a list of at least 2 points");
+    std::vector<geom::Vec3> line;
+    for (size_t k = 0; k < lines[i].size(); ++k) line.push_back(f.PointOf(lines[i][k], Indexed(lp, k)));
+    m->lines.push_back(std::move(line));
+  }
+  m->doglegs.assign(m->lines.size(), geom::Vec3{1, 0, 0});
+  if (const Json* doglegs = f.OptionalArray("doglegs")) {
+    if (doglegs->size() != m->lines.size()) reader.Fail(f.Path("doglegs"), "expected one direction per line");
+    for (size_t i = 0; i < doglegs->size(); ++i) {
+      m->doglegs[i] = f.PointOf((*doglegs)[i], Indexed(f.Path("doglegs"), i));
+      if (!(geom::Norm(m->doglegs[i]) > 0)) reader.Fail(Indexed(f.Path("doglegs"), i), "a zero direction");
+    }
+  }
+  m->contentType = ContentOf(f, "content", style->contentType);
+  m->text = f.String("text", std::string());
+  if (!m->text.empty() && m->contentType != cad::kContentMText) {
+    reader.Fail(f.Path("text"), "only MText content has a text");
+  }
+  m->block = BlockNameOf(f, drawing, "block", style->block);
+  m->textHeight = f.NumberWhere("textHeight", style->textHeight, [](double h) { return h > 0; }, "a positive number");
+  m->attributeValues = AttributeValuesOf(f, "attributes");
+  const auto tags = DefinitionTags(drawing, m->block, false);
+  const auto constants = DefinitionTags(drawing, m->block, true);
+  for (const auto& [tag, value] : m->attributeValues) {
+    if (!tags.count(tag) && !constants.count(tag)) {
+      reader.Fail(f.Path("attributes") + "." + tag, "no attribute definition of that tag in the block");
+    }
+  }
+  return m;
+}
+
+std::shared_ptr<PViewportEntity> ReadViewport(Fields& f, const Drawing& drawing) {
+  const Reader& reader = f.GetReader();
+  auto v = std::make_shared<PViewportEntity>(f.Point("center"), f.Positive("width"), f.Positive("height"));
+  v->view.direction = f.Point("direction", geom::Vec3{0, 0, 1});
+  if (!(geom::Norm(v->view.direction) > 0)) reader.Fail(f.Path("direction"), "a zero direction");
+  v->view.target = f.Point("target", geom::Vec3{});
+  v->view.twist = f.Number("twist", 0.0) * std::numbers::pi / 180.0;
+  v->scale = f.NumberWhere("scale", 1.0, [](double d) { return d > 0 && std::isfinite(d); }, "a positive number");
+  v->standardScale = f.Integer("standardScale", cad::kVpCustomScale, 0, 18);
+  if (const Json* c = f.OptionalArray("viewCenter")) {
+    if (c->size() != 2 || !(*c)[0].is_number() || !(*c)[1].is_number()) {
+      reader.Fail(f.Path("viewCenter"), "expected 2 numbers");
+    }
+    v->viewCenter = {(*c)[0].get<double>(), (*c)[1].get<double>()};
+  }
+  v->locked = f.Bool("locked", false);
+  v->on = f.Bool("on", true);
+  if (const Json* frozen = f.OptionalArray("frozenLayers")) {
+    for (size_t i = 0; i < frozen->size(); ++i) {
+      const std::string lp = Indexed(f.Path("frozenLayers"), i);
+      if (!(*frozen)[i].is_string()) reader.Fail(lp, "expected a layer name");
+      const LayerRecord* l = drawing.FindLayer((*frozen)[i].get<std::string>());
+      if (l == nullptr) reader.Fail(lp, "no layer \"" + (*frozen)[i].get<std::string>() + "\" in layers");
+      v->frozenLayers.push_back(l->name);
+    }
+  }
+  return v;
+}
+
 std::vector<std::shared_ptr<EntityBase>> ReadEntity(const Reader& reader, const Json& v,
                                                     const std::string& path, Drawing& drawing,
                                                     Space& space) {
   Fields f(reader, v, path);
   const std::string type = f.String("type");
   std::vector<std::shared_ptr<EntityBase>> made;
+  std::map<std::string, std::string> pendingAttributes;
   if (auto kind = SolidKindOf(type)) {
     const SolidSource source = ReadSolidSource(f, *kind);
     for (auto& [shape, s] : BuildSolids(reader, source, path)) {
@@ -457,6 +580,47 @@ std::vector<std::shared_ptr<EntityBase>> ReadEntity(const Reader& reader, const 
     made.push_back(MakeCurve(curveKind, length, f.Point("start"), f.Point("end")));
   } else if (type == "table") {
     made.push_back(ReadTable(f, drawing));
+  } else if (type == "mtext") {
+    const std::string style = f.String("style", std::string("Standard"));
+    const TextStyleRecord* s = drawing.FindTextStyle(style);
+    if (s == nullptr) reader.Fail(f.Path("style"), "no text style \"" + style + "\"");
+    made.push_back(std::make_shared<MTextEntity>(
+        f.Point("insertion"), f.NumberWhere("width", 0.0, [](double w) { return w >= 0; }, "a number of 0 or more"),
+        f.String("text", std::string()), f.NumberWhere("height", 2.5, [](double h) { return h > 0; }, "a positive number"),
+        s->name));
+  } else if (type == "dimaligned") {
+    const geom::Vec3 p1 = f.Point("extLine1Point"), p2 = f.Point("extLine2Point");
+    if (!(geom::Norm(geom::Subtract(p2, p1)) > 0)) reader.Fail(f.Path("extLine2Point"), "equal to extLine1Point");
+    made.push_back(std::make_shared<DimAlignedEntity>(p1, p2, f.Point("textPosition"),
+                                                      f.String("style", std::string("Standard"))));
+  } else if (type == "mleader") {
+    made.push_back(ReadMLeader(f, drawing));
+  } else if (type == "viewport") {
+    if (!space.IsPaper()) reader.Fail(f.Path("type"), "viewports belong to a paper layout");
+    made.push_back(ReadViewport(f, drawing));
+  } else if (type == "attdef") {
+    const std::string tag = f.String("tag");
+    if (tag.empty() || tag.find(' ') != std::string::npos) reader.Fail(f.Path("tag"), "expected a tag without spaces");
+    made.push_back(std::make_shared<AttributeDefinitionEntity>(
+        f.NumberWhere("height", 2.5, [](double h) { return h > 0; }, "a positive number"),
+        f.Integer("mode", 0, 0, 15), f.String("prompt", std::string()), f.Point("insertion", geom::Vec3{}), tag,
+        f.String("value", std::string())));
+  } else if (type == "insert") {
+    const std::string name = BlockNameOf(f, drawing, "block", "");
+    if (name.empty()) reader.Fail(f.Path("block"), "missing");
+    if (&space == drawing.FindBlockDefinition(name)) reader.Fail(f.Path("block"), "a block cannot hold itself");
+    const geom::Vec3 scale = f.Point("scale", geom::Vec3{1, 1, 1});
+    if (scale[0] == 0 || scale[1] == 0 || scale[2] == 0) reader.Fail(f.Path("scale"), "a zero scale factor");
+    auto ref = std::make_shared<BlockReferenceEntity>(name, f.Point("insertion"), scale,
+                                                      f.Number("rotation", 0.0) * std::numbers::pi / 180.0);
+    ref->rows = f.Integer("rows", 1, 1, 32767);
+    ref->columns = f.Integer("columns", 1, 1, 32767);
+    pendingAttributes = AttributeValuesOf(f, "attributes");
+    const auto tags = DefinitionTags(drawing, name, false);
+    for (const auto& [tag, value] : pendingAttributes) {
+      if (!tags.count(tag)) reader.Fail(f.Path("attributes") + "." + tag, "no attribute definition of that tag in the block");
+    }
+    made.push_back(ref);
   } else {
     reader.Fail(f.Path("type"), "unknown entity type \"" + type + "\"");
   }
@@ -464,6 +628,13 @@ std::vector<std::shared_ptr<EntityBase>> ReadEntity(const Reader& reader, const 
     // Each made entity reads the common fields; Fields remembers them as read after the first.
     ReadCommon(f, drawing, *e);
     drawing.AddEntity(space, e, nullptr);
+    if (auto* ref = dynamic_cast<BlockReferenceEntity*>(e.get())) {
+      MakeAttributes(drawing, space, *ref);
+      for (auto& a : ref->attributes) {
+        auto it = pendingAttributes.find(runtime::UCase(a->tag));
+        if (it != pendingAttributes.end()) a->value = it->second;
+      }
+    }
   }
   f.Done();
   return made;
@@ -529,6 +700,12 @@ LoadedDrawing ReadDrawingFile(const std::filesystem::path& path,
   // Paper layouts first: the drawing is made with them.
   std::vector<std::string> paperNames;
   std::vector<const Json*> paperContents;
+  struct PaperState {
+    bool mspace = false;
+    std::optional<int32_t> activeViewport;  // index into the layout's paper list
+    geom::Vec3 viewCenter{};
+  };
+  std::vector<PaperState> paperStates;
   if (const Json* layouts = f.OptionalArray("layouts")) {
     for (size_t i = 0; i < layouts->size(); ++i) {
       const Json& l = (*layouts)[i];
@@ -536,10 +713,16 @@ LoadedDrawing ReadDrawingFile(const std::filesystem::path& path,
       if (l.is_string()) {
         paperNames.push_back(l.get<std::string>());
         paperContents.push_back(nullptr);
+        paperStates.emplace_back();
       } else {
         Fields lf(reader, l, lp);
         paperNames.push_back(lf.String("name"));
         paperContents.push_back(lf.OptionalArray("paper"));
+        PaperState state;
+        state.mspace = lf.Bool("mspace", false);
+        if (lf.Has("activeViewport")) state.activeViewport = lf.Integer("activeViewport", 0, 0, INT32_MAX);
+        state.viewCenter = lf.Point("viewCenter", geom::Vec3{});
+        paperStates.push_back(state);
         lf.Done();
       }
       const std::string& name = paperNames.back();
@@ -551,6 +734,7 @@ LoadedDrawing ReadDrawingFile(const std::filesystem::path& path,
   } else {
     paperNames = {"Layout1"};
     paperContents = {nullptr};
+    paperStates.emplace_back();
   }
   auto drawing = Drawing::Create(session, std::move(program), path.filename().string(), false, paperNames);
   drawing->SetPath(path);
@@ -567,6 +751,11 @@ LoadedDrawing ReadDrawingFile(const std::filesystem::path& path,
       l.on = lf.Bool("on", true);
       l.frozen = lf.Bool("frozen", false);
       l.locked = lf.Bool("locked", false);
+      l.linetype = lf.String("linetype", std::string("Continuous"));
+      if (l.linetype.empty()) reader.Fail(lf.Path("linetype"), "expected a linetype name");
+      l.lineweight = lf.Integer("lineweight", -3, -3, 211);
+      l.plottable = lf.Bool("plottable", true);
+      l.viewportDefault = lf.Bool("viewportDefault", false);
       lf.Done();
     }
   }
@@ -612,14 +801,70 @@ LoadedDrawing ReadDrawingFile(const std::filesystem::path& path,
     }
   }
 
+  // Block definitions: every name first, so that references may name any of them.
+  if (const Json* blocks = f.OptionalArray("blocks")) {
+    std::vector<std::pair<Space*, const Json*>> contents;
+    for (size_t i = 0; i < blocks->size(); ++i) {
+      Fields bf(reader, (*blocks)[i], Indexed("blocks", i));
+      const std::string name = bf.String("name");
+      // "*U12" and the like name the anonymous forms of dynamic blocks.
+      const std::string rest = name.size() > 1 && name.front() == '*' ? name.substr(1) : name;
+      if (rest.empty() || rest.find_first_of("<>/\\\":;?*|,=`") != std::string::npos) {
+        reader.Fail(bf.Path("name"), "not a block name");
+      }
+      if (drawing->FindBlock(name) != nullptr) reader.Fail(bf.Path("name"), "block \"" + name + "\" twice");
+      Space& def = drawing->AddBlockDefinition(name, bf.Point("origin", geom::Vec3{}));
+      def.effectiveName = bf.String("effectiveName", std::string());
+      contents.emplace_back(&def, bf.OptionalArray("entities"));
+      bf.Done();
+    }
+    for (size_t i = 0; i < contents.size(); ++i) {
+      if (contents[i].second == nullptr) continue;
+      ReadEntities(reader, *contents[i].second, Indexed("blocks", i) + ".entities", *drawing, *contents[i].first,
+                   nullptr);
+    }
+  }
+  if (const Json* styles = f.OptionalArray("mleaderStyles")) {
+    UniqueNames names(reader, "multileader style");
+    for (size_t i = 0; i < styles->size(); ++i) {
+      Fields sf(reader, (*styles)[i], Indexed("mleaderStyles", i));
+      const std::string name = sf.String("name");
+      names.Add(name, sf.Path("name"));
+      MLeaderStyleRecord& style = drawing->AddMLeaderStyle(name);
+      style.contentType = ContentOf(sf, "content", cad::kContentMText);
+      style.block = BlockNameOf(sf, *drawing, "block", std::string());
+      style.textHeight = sf.NumberWhere("textHeight", 4.0, [](double h) { return h > 0; }, "a positive number");
+      sf.Done();
+    }
+  }
+
   std::vector<std::vector<std::shared_ptr<EntityBase>>> modelByIndex;
   if (const Json* model = f.Get("model")) {
     ReadEntities(reader, *model, "model", *drawing, drawing->Model(), &modelByIndex);
   }
   for (size_t i = 0; i < paperNames.size(); ++i) {
-    if (paperContents[i] == nullptr) continue;
-    Space& space = *drawing->FindLayout(paperNames[i])->space;
-    ReadEntities(reader, *paperContents[i], Indexed("layouts", i) + ".paper", *drawing, space, nullptr);
+    LayoutRecord& layout = *drawing->FindLayout(paperNames[i]);
+    const PaperState& state = paperStates[i];
+    std::vector<std::vector<std::shared_ptr<EntityBase>>> paperByIndex;
+    if (paperContents[i] != nullptr) {
+      ReadEntities(reader, *paperContents[i], Indexed("layouts", i) + ".paper", *drawing, *layout.space,
+                   &paperByIndex);
+    }
+    layout.paperViewCenter = state.viewCenter;
+    const std::string lp = Indexed("layouts", i);
+    if (state.activeViewport) {
+      const auto k = static_cast<size_t>(*state.activeViewport);
+      auto v = k < paperByIndex.size() && paperByIndex[k].size() == 1
+                   ? std::dynamic_pointer_cast<PViewportEntity>(paperByIndex[k][0])
+                   : nullptr;
+      if (!v) reader.Fail(lp + ".activeViewport", "expected the index of a viewport of paper");
+      layout.activeViewport = v;
+    }
+    if (state.mspace) {
+      auto v = layout.activeViewport.lock();
+      if (!v || !v->on) reader.Fail(lp + ".mspace", "model space needs an active viewport that is on");
+      layout.mspace = true;
+    }
   }
   if (const Json* groups = f.OptionalArray("groups")) {
     for (size_t i = 0; i < groups->size(); ++i) {
@@ -808,6 +1053,42 @@ Json EntityJson(const EntityBase& e, const std::filesystem::path& file) {
     }
     j["rowStyles"] = styles;
     j["regenerateSuppressed"] = t->regenerateSuppressed;
+  } else if (const auto* m = dynamic_cast<const MTextEntity*>(&e)) {
+    j = Json{{"type", "mtext"}, {"insertion", PointJson(m->insertion)}, {"width", m->width}, {"text", m->text},
+             {"height", m->height}, {"style", m->style}};
+  } else if (const auto* d = dynamic_cast<const DimAlignedEntity*>(&e)) {
+    j = Json{{"type", "dimaligned"}, {"extLine1Point", PointJson(d->p1)}, {"extLine2Point", PointJson(d->p2)},
+             {"textPosition", PointJson(d->textPosition)}, {"style", d->style}};
+  } else if (const auto* ml = dynamic_cast<const MLeaderEntity*>(&e)) {
+    Json lines = Json::array();
+    for (const auto& line : ml->lines) {
+      Json points = Json::array();
+      for (const auto& p : line) points.push_back(PointJson(p));
+      lines.push_back(points);
+    }
+    Json doglegs = Json::array();
+    for (const auto& dir : ml->doglegs) doglegs.push_back(PointJson(dir));
+    j = Json{{"type", "mleader"}, {"style", ml->style}, {"lines", lines}, {"doglegs", doglegs},
+             {"content", ContentText(ml->contentType)}, {"block", ml->block}, {"textHeight", ml->textHeight},
+             {"attributes", Json(ml->attributeValues)}};
+    if (ml->contentType == cad::kContentMText) j["text"] = ml->text;
+  } else if (const auto* v = dynamic_cast<const PViewportEntity*>(&e)) {
+    j = Json{{"type", "viewport"}, {"center", PointJson(v->center)}, {"width", v->width}, {"height", v->height},
+             {"direction", PointJson(v->view.direction)}, {"target", PointJson(v->view.target)},
+             {"twist", v->view.twist * 180.0 / std::numbers::pi}, {"scale", v->scale},
+             {"standardScale", v->standardScale}, {"viewCenter", Json::array({v->viewCenter[0], v->viewCenter[1]})},
+             {"locked", v->locked}, {"on", v->on}, {"frozenLayers", Json(v->frozenLayers)}};
+  } else if (const auto* ad = dynamic_cast<const AttributeDefinitionEntity*>(&e)) {
+    j = Json{{"type", "attdef"}, {"tag", ad->tag}, {"value", ad->value}, {"prompt", ad->prompt},
+             {"insertion", PointJson(ad->insertion)}, {"height", ad->height}, {"mode", ad->mode}};
+  } else if (const auto* ref = dynamic_cast<const BlockReferenceEntity*>(&e)) {
+    Json attributes = Json::object();
+    for (const auto& a : ref->attributes) attributes[a->tag] = a->value;
+    j = Json{{"type", "insert"}, {"block", ref->name}, {"insertion", PointJson(ref->insertion)},
+             {"scale", PointJson(ref->scale)}, {"rotation", ref->rotation * 180.0 / std::numbers::pi},
+             {"attributes", attributes}};
+    if (ref->rows != 1) j["rows"] = ref->rows;
+    if (ref->columns != 1) j["columns"] = ref->columns;
   } else {
     // A curve: lines keep their ends; the other kinds their length as well.
     const std::string name = e.DxfName();
@@ -862,7 +1143,8 @@ void WriteDrawingFile(Drawing& drawing, const std::filesystem::path& path, const
   Json layers = Json::array();
   for (const auto& l : drawing.LayerList()) {
     layers.push_back(Json{{"name", l->name}, {"color", l->color}, {"on", l->on}, {"frozen", l->frozen},
-                          {"locked", l->locked}});
+                          {"locked", l->locked}, {"linetype", l->linetype}, {"lineweight", l->lineweight},
+                          {"plottable", l->plottable}, {"viewportDefault", l->viewportDefault}});
   }
   root["layers"] = layers;
   root["currentLayer"] = drawing.CurrentLayerName();
@@ -879,14 +1161,24 @@ void WriteDrawingFile(Drawing& drawing, const std::filesystem::path& path, const
   std::string activeLayout = "Model";
   for (const auto& l : drawing.LayoutList()) {
     if (!l->space->IsPaper()) continue;
-    if (l->space->Entities().empty()) {
+    const auto& paper = l->space->Entities();
+    auto active = l->activeViewport.lock();
+    const auto at = std::find(paper.begin(), paper.end(), active);
+    const bool plain = paper.empty() && !l->mspace && l->paperViewCenter == geom::Vec3{};
+    if (plain) {
       layouts.push_back(l->space->LayoutName());
-    } else {
-      layouts.push_back(Json{{"name", l->space->LayoutName()}, {"paper", EntitiesJson(*l->space, path)}});
+      continue;
     }
+    Json lj{{"name", l->space->LayoutName()}, {"paper", EntitiesJson(*l->space, path)},
+            {"viewCenter", PointJson(l->paperViewCenter)}};
+    if (active && at != paper.end()) {
+      lj["activeViewport"] = at - paper.begin();
+      lj["mspace"] = l->mspace;
+    }
+    layouts.push_back(lj);
   }
   root["layouts"] = layouts;
-  root["activeLayout"] = drawing.ActiveSpace()->LayoutName();
+  root["activeLayout"] = drawing.ActiveLayoutSpace()->LayoutName();
   Json ucss = Json::array();
   for (const auto& u : drawing.UcsList()) {
     ucss.push_back(Json{{"name", u->name}, {"origin", PointJson(u->origin)}, {"xAxis", PointJson(u->xAxis)},
@@ -914,6 +1206,19 @@ void WriteDrawingFile(Drawing& drawing, const std::filesystem::path& path, const
     }
   }
   root["variables"] = vars;
+  Json blocks = Json::array();
+  for (const auto& b : drawing.BlockDefinitions()) {
+    Json bj{{"name", b->BlockName()}, {"origin", PointJson(b->origin)}, {"entities", EntitiesJson(*b, path)}};
+    if (!b->effectiveName.empty()) bj["effectiveName"] = b->effectiveName;
+    blocks.push_back(bj);
+  }
+  root["blocks"] = blocks;
+  Json mleaderStyles = Json::array();
+  for (const auto& st : drawing.MLeaderStyleList()) {
+    mleaderStyles.push_back(Json{{"name", st->name}, {"content", ContentText(st->contentType)},
+                                 {"block", st->block}, {"textHeight", st->textHeight}});
+  }
+  root["mleaderStyles"] = mleaderStyles;
   Json model = EntitiesJson(drawing.Model(), path);
   root["model"] = model;
   Json groups = Json::array();

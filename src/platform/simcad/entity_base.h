@@ -31,6 +31,8 @@ class EntityBase {
   virtual void ApplyMotion(const geom::Matrix4& motion) = 0;
   // A copy of the geometry and properties, not yet in any drawing.
   virtual std::shared_ptr<EntityBase> Clone() const = 0;
+  // Group code 66: a block reference with attributes of its own.
+  virtual bool AttributesFollow() const { return false; }
   // This object as the interface the system sees.
   cad::EntityPtr Self() const { return self.lock(); }
 

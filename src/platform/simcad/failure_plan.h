@@ -19,7 +19,9 @@ class FailurePlan {
   // are those of the cad interfaces: Automation, Application, Document, Database, Utility,
   // Layers, Layer, Layouts, Layout, SelectionSets, SelectionSet, UserCoordinateSystems, Ucs,
   // Groups, Group, TextStyles, TextStyle, Viewport, Block, Solid3D, Region, Line, Arc, Circle,
-  // Ellipse, Spline, Table. Compared without regard to case.
+  // Ellipse, Spline, Table, Blocks, Dictionaries, Dictionary, MLeaderStyle, BlockReference,
+  // Attribute, AttributeDefinition, MText, MLeader, DimAligned, PViewport. Compared without regard
+  // to case.
   void Fail(std::string member, int32_t number, int times = 1, int skip = 0);
   void FailAlways(std::string member, int32_t number) { Fail(std::move(member), number, kAlways); }
   void Clear() { entries_.clear(); }

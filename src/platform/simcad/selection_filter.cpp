@@ -81,7 +81,7 @@ bool TestMatches(const Node& n, const EntityBase& e) {
     case 8: return text(e.layer);
     case 410: return e.space != nullptr && text(e.space->LayoutName());
     case 62: return number(e.color);
-    case 66: return number(0);  // no entity of the stand-in carries attributes yet
+    case 66: return number(e.AttributesFollow() ? 1 : 0);
     case 67: return e.space != nullptr && number(e.space->IsPaper() ? 1 : 0);
     default: break;
   }

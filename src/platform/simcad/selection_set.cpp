@@ -70,16 +70,30 @@ void SelectionSetObject::Select(int32_t mode, const std::optional<cad::Point3>& 
     case cad::kSelectWindow:
     case cad::kSelectCrossing: {
       if (!p1 || !p2) BadArgument("the window modes take two points");
-      const double x0 = std::min((*p1)[0], (*p2)[0]), x1 = std::max((*p1)[0], (*p2)[0]);
-      const double y0 = std::min((*p1)[1], (*p2)[1]), y1 = std::max((*p1)[1], (*p2)[1]);
-      for (const auto& e : d->ActiveSpace()->Entities()) {
+      // The rectangle and the extents are compared as the current view shows them.
+      const ViewFrame view = d->CurrentView();
+      const geom::Vec3 a = view.ToDcs(*p1, false), b = view.ToDcs(*p2, false);
+      const double x0 = std::min(a[0], b[0]), x1 = std::max(a[0], b[0]);
+      const double y0 = std::min(a[1], b[1]), y1 = std::max(a[1], b[1]);
+      const PViewportEntity* viewport = d->ViewportInUse();
+      for (const auto& e : d->CurrentSpace()->Entities()) {
         if (!e->Displayed() || !test.Matches(*e)) continue;
+        if (viewport != nullptr && viewport->Freezes(e->layer)) continue;
         const auto box = e->Bounds();
         if (!box) continue;
-        const bool inside = box->min[0] >= x0 && box->max[0] <= x1 && box->min[1] >= y0 &&
-                            box->max[1] <= y1;
-        const bool meets = box->min[0] <= x1 && box->max[0] >= x0 && box->min[1] <= y1 &&
-                           box->max[1] >= y0;
+        double lo[2] = {0, 0}, hi[2] = {0, 0};
+        for (int corner = 0; corner < 8; ++corner) {
+          const geom::Vec3 p = view.ToDcs({(corner & 1) ? box->max[0] : box->min[0],
+                                           (corner & 2) ? box->max[1] : box->min[1],
+                                           (corner & 4) ? box->max[2] : box->min[2]},
+                                          false);
+          for (int k = 0; k < 2; ++k) {
+            lo[k] = corner == 0 ? p[k] : std::min(lo[k], p[k]);
+            hi[k] = corner == 0 ? p[k] : std::max(hi[k], p[k]);
+          }
+        }
+        const bool inside = lo[0] >= x0 && hi[0] <= x1 && lo[1] >= y0 && hi[1] <= y1;
+        const bool meets = lo[0] <= x1 && hi[0] >= x0 && lo[1] <= y1 && hi[1] >= y0;
         if (mode == cad::kSelectWindow ? inside : meets) AddMember(e);
       }
       return;
@@ -101,7 +115,11 @@ void SelectionSetObject::SelectOnScreen(const cad::Filter& filter) {
                                "The scripted pick names no object of the drawing: " + std::to_string(id));
         }
         // Only what is drawn in the active layout can be picked; the filter rejects the rest.
-        if (e->space == d->ActiveSpace() && e->Displayed() && test.Matches(*e)) AddMember(e);
+        const PViewportEntity* viewport = d->ViewportInUse();
+        if (e->space == d->CurrentSpace() && e->Displayed() && test.Matches(*e) &&
+            (viewport == nullptr || !viewport->Freezes(e->layer))) {
+          AddMember(e);
+        }
       }
       return;
     case UserAnswer::Kind::kError:

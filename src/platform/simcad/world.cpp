@@ -2,6 +2,7 @@
 // databases.
 #include "platform/simcad/world.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "platform/runtime/text.h"
@@ -95,6 +96,68 @@ void Program::ZoomExtents() {
   auto d = ActiveDrawing();
   if (!d) throw runtime::Error(runtime::kErrFail, "No document is open");
   d->Events().push_back(ViewEvent{"ZoomExtents", {}});
+  // Inside an unlocked paper-space viewport the view centres on the extents of what it shows
+  // and the scale makes them fit.
+  PViewportEntity* v = d->ViewportInUse();
+  if (v == nullptr || v->locked) return;
+  bool any = false;
+  geom::Vec3 lo{}, hi{};
+  for (const auto& e : d->Model().Entities()) {
+    if (!e->Displayed() || v->Freezes(e->layer)) continue;
+    const auto box = e->Bounds();
+    if (!box) continue;
+    for (int corner = 0; corner < 8; ++corner) {
+      const geom::Vec3 p = v->view.ToDcs({(corner & 1) ? box->max[0] : box->min[0],
+                                          (corner & 2) ? box->max[1] : box->min[1],
+                                          (corner & 4) ? box->max[2] : box->min[2]},
+                                         false);
+      for (int k = 0; k < 3; ++k) {
+        lo[k] = any ? std::min(lo[k], p[k]) : p[k];
+        hi[k] = any ? std::max(hi[k], p[k]) : p[k];
+      }
+      any = true;
+    }
+  }
+  if (!any) return;
+  v->viewCenter = {(lo[0] + hi[0]) / 2, (lo[1] + hi[1]) / 2};
+  const double w = hi[0] - lo[0], h = hi[1] - lo[1];
+  double fit = 0;
+  if (w > 0) fit = v->width / w;
+  if (h > 0) fit = fit > 0 ? std::min(fit, v->height / h) : v->height / h;
+  if (fit > 0) {
+    v->scale = fit;
+    v->standardScale = cad::kVpCustomScale;
+  }
+}
+
+// Preferences.Display: the one preference the system sets, recorded in the active drawing.
+class Program::PreferencesObject : public cad::Preferences, public cad::PreferencesDisplay {
+ public:
+  explicit PreferencesObject(Program& p) : p_(p) {}
+  cad::PreferencesDisplay& Display() override {
+    p_.Enter("Preferences.Display");
+    return *this;
+  }
+  bool LayoutCreateViewport() override {
+    p_.Enter("LayoutCreateViewport");
+    return p_.layoutCreateViewport_;
+  }
+  void SetLayoutCreateViewport(bool create) override {
+    p_.Enter("LayoutCreateViewport");
+    p_.layoutCreateViewport_ = create;
+    if (auto d = p_.ActiveDrawing()) {
+      d->Events().push_back(ViewEvent{"LayoutCreateViewport", {create ? 1.0 : 0.0}});
+    }
+  }
+
+ private:
+  Program& p_;
+};
+
+cad::Preferences& Program::Preferences() {
+  Enter("Preferences");
+  if (!preferences_) preferences_ = std::make_shared<PreferencesObject>(*this);
+  return *preferences_;
 }
 
 void Program::Start() {

@@ -58,6 +58,10 @@ class Program : public cad::Application, public std::enable_shared_from_this<Pro
   cad::DatabasePtr GetInterfaceObject(const std::string& progId) override;
   void ZoomWindow(const cad::Point3& lowerLeft, const cad::Point3& upperRight) override;
   void ZoomExtents() override;
+  cad::Preferences& Preferences() override;
+
+  // Preferences.Display.LayoutCreateViewport.
+  bool LayoutCreateViewport() const { return layoutCreateViewport_; }
 
   const ProgramSetup& Setup() const { return setup_; }
   ProgramState State() const { return setup_.state; }
@@ -83,7 +87,11 @@ class Program : public cad::Application, public std::enable_shared_from_this<Pro
  private:
   void Enter(const char* member);
 
+  class PreferencesObject;
+
   std::shared_ptr<Session> session_;
+  std::shared_ptr<PreferencesObject> preferences_;
+  bool layoutCreateViewport_ = true;
   ProgramSetup setup_;
   bool visible_ = true;
   int newDrawings_ = 0;

@@ -106,13 +106,13 @@ TEST(CommandLineTest, HideIsolateAndUnisolateActOnTheGroupsMembers) {
 TEST(CommandLineTest, UnknownIncompleteAndFailedCommandsAreRecordedAndDoNothing) {
   Row r;
   r.Group("G", {r.a});
-  r.w.doc.SendCommand(std::string("_UCS") + kCr + "_view" + kCr);
+  r.w.doc.SendCommand(std::string("_PURGE") + kCr + "_all" + kCr);
   r.w.doc.SendCommand(std::string("_HideObjects") + kCr + "_g" + kCr + "G" + kCr);  // no closing Enter
   r.w.doc.SendCommand(std::string("_HideObjects") + kCr + "_g" + kCr + "NoSuchGroup" + kCr + kCr);
   const auto& commands = r.w.drawing->Commands();
   ASSERT_EQ(commands.size(), 3u);
   EXPECT_EQ(commands[0].status, CommandRecord::Status::kUnknown);
-  EXPECT_EQ(commands[0].answers, std::vector<std::string>{"_view"});
+  EXPECT_EQ(commands[0].answers, std::vector<std::string>{"_all"});
   EXPECT_EQ(commands[1].status, CommandRecord::Status::kIncomplete);
   EXPECT_EQ(commands[2].status, CommandRecord::Status::kFailed);
   EXPECT_EQ(r.Shown(), (std::vector<bool>{true, true, true}));
