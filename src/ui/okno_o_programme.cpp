@@ -12,7 +12,7 @@ namespace {
 // The contact addresses and notice lines the box shows (docs/web-sites.md).
 constexpr const char* kContactAddress = "info@velmora.example";
 constexpr const char* kSupportAddress = "support@velmora.example";
-constexpr const char* kNoticeEnglish = "Specifications of 3D solids for CAD drawings.";
+constexpr const char* kNoticeEnglish = "Part lists of 3D solids for CAD drawings.";
 constexpr const char* kNoticeRussian = "Спецификации 3D тел для чертежей CAD.";
 }  // namespace
 
