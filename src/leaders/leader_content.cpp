@@ -97,9 +97,9 @@ void SetLeaderContent(Component& c, const cad::MLeaderPtr& leader,
   if (contentType != cad::kContentBlock) return;
 
   std::string blockName;
-  runtime::Guard([&] { blockName = leader->ContentBlockName(); });
-  runtime::Guard([&] { leader->SetContentType(cad::kContentBlock); });
-  runtime::Guard([&] { leader->SetContentBlockName(blockName); });
+  runtime::Guard([&] { blockName = Deref(leader).ContentBlockName(); });
+  runtime::Guard([&] { Deref(leader).SetContentType(cad::kContentBlock); });
+  runtime::Guard([&] { Deref(leader).SetContentBlockName(blockName); });
   std::vector<cad::EntityPtr> entities;
   runtime::Guard([&] { entities = Deref(Doc(c).Blocks().Item(blockName)).Items(); });
   for (const cad::EntityPtr& entity : entities) {
@@ -115,7 +115,7 @@ void SetLeaderContent(Component& c, const cad::MLeaderPtr& leader,
     runtime::Guard([&] { tag = cad::As<cad::Attribute>(entity)->TagString(); });
     runtime::Guard([&] { defaultText = cad::As<cad::Attribute>(entity)->TextString(); });
     runtime::Guard([&] { id = entity->ObjectID(); });
-    runtime::Guard([&] { current = leader->GetBlockAttributeValue(id); });
+    runtime::Guard([&] { current = Deref(leader).GetBlockAttributeValue(id); });
     if (Ticked(w.Check_TolkoAttributPusto) && !current.empty()) continue;
     if (runtime::EqualsNoCase(tag, run.TagName1)) {
       ApplyAttributeRule(c, 1, leader, id, defaultText, record, number, run);

@@ -146,7 +146,11 @@ void CreateLeadersInViewport(Component& c, const cad::PViewportPtr& Viewport, bo
           c.vars.MsgText0031 + " - " + styleName + "\r\n" + c.vars.MsgText0032,
           kStyleQuestionButtons, c.vars.NameProgram);
     });
-    if (answer != win::kIdYes) return;
+    // No also ends a repeat through this viewport, which would only ask the same again.
+    if (answer != win::kIdYes) {
+      s.RepeatSelection = false;
+      return;
+    }
   }
 
   // 3. The lists; a missing file was reported and matches nothing.
@@ -213,10 +217,18 @@ void CreateLeadersInViewport(Component& c, const cad::PViewportPtr& Viewport, bo
     halfWidth = (width / 2) / s.ViewportScale;
     halfHeight = (height / 2) / s.ViewportScale;
   }
-  const cad::Point3 corner1{viewCentre[0] - halfWidth, viewCentre[1] - halfHeight,
-                            s.ViewportCornerModel1[2]};
-  const cad::Point3 corner2{viewCentre[0] + halfWidth, viewCentre[1] + halfHeight,
-                            s.ViewportCornerModel2[2]};
+  cad::Point3 corner1{viewCentre[0] - halfWidth, viewCentre[1] - halfHeight,
+                      s.ViewportCornerModel1[2]};
+  cad::Point3 corner2{viewCentre[0] + halfWidth, viewCentre[1] + halfHeight,
+                      s.ViewportCornerModel2[2]};
+  // VIEWCTR and so the window are in the UCS that follows the view; the selection takes world
+  // points, so a turned or tilted view needs them translated.
+  for (cad::Point3* corner : {&corner1, &corner2}) {
+    onDoc([&](cad::Document& d) {
+      *corner =
+          d.Utility().TranslateCoordinates(*corner, cad::kCoordUcs, cad::kCoordWorld, false);
+    });
+  }
 
   // 8.
   s.LeaderBlocks.assign(1, LeaderBlockRecord{});

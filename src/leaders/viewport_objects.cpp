@@ -54,17 +54,20 @@ cad::SelectionSetPtr RecreateSelectionSet(Component& c, std::string_view name) {
 void PlaceRecord(Component& c, const cad::EntityPtr& object, LeaderBlockRecord& record) {
   const LeaderState& s = c.Window<OknoLeader>().state;
   cad::Extents box{};
-  runtime::Guard([&] { box = Deref(object).GetBoundingBox(); });
+  const bool boxRead = runtime::Guard([&] { box = Deref(object).GetBoundingBox(); });
   cad::Point3 min = box.min;
   cad::Point3 max = box.max;
-  runtime::Guard([&] {
-    min = Doc(c).Utility().TranslateCoordinates(box.min, cad::kCoordWorld, cad::kCoordDisplay,
-                                                false);
-  });
-  runtime::Guard([&] {
-    max = Doc(c).Utility().TranslateCoordinates(box.max, cad::kCoordWorld, cad::kCoordDisplay,
-                                                false);
-  });
+  // A box that could not be read leaves zero corners, and the centre is taken from them.
+  if (boxRead) {
+    runtime::Guard([&] {
+      min = Doc(c).Utility().TranslateCoordinates(box.min, cad::kCoordWorld, cad::kCoordDisplay,
+                                                  false);
+    });
+    runtime::Guard([&] {
+      max = Doc(c).Utility().TranslateCoordinates(box.max, cad::kCoordWorld, cad::kCoordDisplay,
+                                                  false);
+    });
+  }
   record.CentreX = min[0] + (max[0] - min[0]) / 2;
   record.CentreY = min[1] + (max[1] - min[1]) / 2;
   record.PaperX = -(s.ViewportCornerModel1[0] * s.ViewportScale) + s.ViewportCornerPaper1[0] +

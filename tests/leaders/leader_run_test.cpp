@@ -4,6 +4,7 @@
 // leader's text or block attributes.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -125,6 +126,24 @@ TEST_F(Sheet, EveryBlockSeenGetsALeaderLandingStepByStepFromTheTopRightCorner) {
   EXPECT_FALSE(viewport->DisplayLocked());
   EXPECT_TRUE(w.Boxes().empty());
   EXPECT_EQ(leader().JQWprogressBarMini.Value(), 0);
+}
+
+TEST_F(Sheet, ATurnedViewportSelectsWhatItShowsAndPointsAtItOnTheSheet) {
+  // Turned a quarter counter-clockwise on the sheet, looking at (1000, 0): a model point
+  // (1000 + x, y) shows at (150 - y / 2, 100 + x / 2); the model seen through it runs from
+  // x = -100 to 100 and from y = -200 to 200.
+  viewport->SetTarget({1000, 0, 0});
+  viewport->SetTwistAngle(std::acos(-1.0) / 2);
+  DefineBlock("POS");
+  Insert("POS", 1000, 150);   // sheet (75, 100)
+  Insert("POS", 1040, -120);  // sheet (210, 120)
+  Insert("POS", 1150, 0);     // beyond the viewport's top edge
+  Insert("POS", 0, 0);        // far outside
+  Run(true);
+  const std::vector<cad::MLeaderPtr> leaders = Leaders();
+  ASSERT_EQ(leaders.size(), 2u);
+  ExpectPoint(leaders[0]->GetLeaderLineVertices(0).front(), 210, 120);
+  ExpectPoint(leaders[1]->GetLeaderLineVertices(0).front(), 75, 100);
 }
 
 TEST_F(Sheet, APickedLandingPointStacksTheLandingsAndAnArrowLeftOfItTurnsTheDogleg) {
@@ -399,6 +418,32 @@ TEST_F(Sheet, AMissingStyleAsksAndNoLeavesTheDrawingAlone) {
   w.win.QueueMessageBoxAnswer(win::kIdYes);
   Run(true);
   EXPECT_EQ(Leaders().size(), 1u);
+}
+
+TEST_F(Sheet, NoToTheMissingStyleAlsoEndsARepeat) {
+  DefineBlock("POS");
+  Insert("POS", 0, 60);
+  leader().Check_LeaderListNameBlock.SetValue(1);
+  leader().Check_Repeat.SetValue(1);
+  w.win.QueueMessageBoxAnswer(win::kIdNo);
+  Run(false);
+  EXPECT_EQ(w.Boxes().size(), 1u);
+  EXPECT_FALSE(leader().state.RepeatSelection);
+  for (const auto& p : w.cad.User().Prompts()) EXPECT_NE(p.call, "SelectOnScreen");
+  EXPECT_TRUE(Leaders().empty());
+}
+
+TEST_F(Sheet, AnObjectWhoseBoxCannotBeReadPointsFromZeroCorners) {
+  // Looking at (1000, 0): zero display coordinates are the view's centre, sheet (150, 100).
+  viewport->SetTarget({1000, 0, 0});
+  DefineBlock("POS");
+  Insert("POS", 1000, 60);
+  w.cad.Failures().Fail("BlockReference.GetBoundingBox", runtime::kErrUnexpected);
+  Run(true);
+  ASSERT_EQ(Leaders().size(), 1u);
+  ExpectPoint(Leaders()[0]->GetLeaderLineVertices(0).front(), 150, 100);
+  EXPECT_EQ(leader().state.LeaderBlocks[0].CentreX, 0);
+  EXPECT_EQ(leader().state.LeaderBlocks[0].InsertX, 1000);
 }
 
 // Leaders with a block content: block "TAG" with attribute definitions Tag1 and POS.
