@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "detailing/object_required.h"
 #include "host/component.h"
 #include "platform/cad/database.h"
 #include "platform/runtime/error.h"
@@ -17,14 +18,7 @@
 
 namespace velmora::detailing {
 
-// The object behind a reference; a missing one fails as "Object required".
-template <class T>
-T& Obj(const std::shared_ptr<T>& object) {
-  if (!object) throw runtime::Error(runtime::kErrObjectRequired, "Object required");
-  return *object;
-}
-
-inline cad::Document& Doc(Component& c) { return Obj(c.vars.CadDoc); }
+inline cad::Document& Doc(Component& c) { return Must(c.vars.CadDoc); }
 
 // The cell of the result table; outside the table it fails as the grid does.
 inline std::string TablicaCell(Component& c, int32_t row, int32_t col) {

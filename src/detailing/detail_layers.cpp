@@ -4,12 +4,13 @@
 
 #include <cmath>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 #include "cad/plan_view.h"
 #include "detailing/detail_cad_access.h"
+#include "detailing/fresh_selection_set.h"
 #include "detailing/okno_detailing.h"
+#include "measure/select_solids.h"
 #include "platform/cad/layer.h"
 #include "platform/cad/selection_set.h"
 #include "platform/cad/ucs.h"
@@ -20,7 +21,7 @@
 namespace velmora {
 
 using detailing::Doc;
-using detailing::Obj;
+using detailing::Must;
 
 namespace {
 
@@ -32,23 +33,6 @@ constexpr const char* kNoColor = "256";
 // The group codes of a selection filter: layer name, layout name.
 constexpr int16_t kCodeLayer = 8;
 constexpr int16_t kCodeLayout = 410;
-
-// Deletes the first selection set of that name, if any, and adds it anew.
-cad::SelectionSetPtr FreshSelectionSet(Component& c, const std::string& name) {
-  std::vector<cad::SelectionSetPtr> sets;
-  runtime::Guard([&] { sets = Doc(c).SelectionSets().Items(); });
-  for (const cad::SelectionSetPtr& set : sets) {
-    std::string setName;
-    runtime::Guard([&] { setName = Obj(set).Name(); });
-    if (runtime::EqualsNoCase(setName, name)) {
-      runtime::Guard([&] { Obj(set).Delete(); });
-      break;
-    }
-  }
-  cad::SelectionSetPtr set;
-  runtime::Guard([&] { set = Doc(c).SelectionSets().Add(name); });
-  return set;
-}
 
 cad::Filter LayerInModelFilter(const std::string& layerPrefix) {
   return cad::Filter{
@@ -72,7 +56,7 @@ std::string DetailLayerColor(Component& c, const std::string& id) {
   std::string color = kNoColor;
   if (dialog.Option_ColorSloiDetal(0).Value()) {
     runtime::Guard([&] {
-      color = std::to_string(Obj(Doc(c).Layers().Item(dialog.Text_ColorSloiDetal.Text())).Color());
+      color = std::to_string(Must(Doc(c).Layers().Item(dialog.Text_ColorSloiDetal.Text())).Color());
     });
   }
   if (dialog.Option_ColorSloiDetal(1).Value()) {
@@ -93,41 +77,34 @@ void SetAllViewportDefaults(Component& c, bool frozen) {
   std::vector<cad::LayerPtr> layers;
   runtime::Guard([&] { layers = Doc(c).Layers().Items(); });
   for (const cad::LayerPtr& layer : layers) {
-    runtime::Guard([&] { Obj(layer).SetViewportDefault(frozen); });
+    runtime::Guard([&] { Must(layer).SetViewportDefault(frozen); });
   }
 }
 
 }  // namespace
 
 std::string LayerPrefixPattern(const std::string& prefix) {
-  // Every character with a meaning in a layer pattern, the escape character included.
-  constexpr std::string_view kWildcards = "#@.*?~[]-,`";
-  std::string pattern;
-  for (const char ch : prefix) {
-    if (kWildcards.find(ch) != std::string_view::npos) pattern += '`';
-    pattern += ch;
-  }
-  return pattern + "*";
+  return EscapeFilterPattern(prefix) + "*";
 }
 
 void ResetDetailLayers(Component& c, const std::string& Prefix) {
   // Without a prefix the pattern would be "*": every object of the model would lose its layer.
   if (Prefix.empty()) return;
-  const cad::SelectionSetPtr set = FreshSelectionSet(c, kResetSet);
+  const cad::SelectionSetPtr set = detailing::FreshSelectionSet(c, kResetSet);
   runtime::Guard([&] {
-    Obj(set).Select(cad::kSelectAll, std::nullopt, std::nullopt, LayerInModelFilter(Prefix));
+    Must(set).Select(cad::kSelectAll, std::nullopt, std::nullopt, LayerInModelFilter(Prefix));
   });
   cad::LayerPtr layerZero;
   runtime::Guard([&] { layerZero = Doc(c).Layers().Item(0); });
-  runtime::Guard([&] { Obj(layerZero).SetFreeze(false); });
-  runtime::Guard([&] { Obj(layerZero).SetLock(false); });
-  runtime::Guard([&] { Obj(layerZero).SetLayerOn(true); });
+  runtime::Guard([&] { Must(layerZero).SetFreeze(false); });
+  runtime::Guard([&] { Must(layerZero).SetLock(false); });
+  runtime::Guard([&] { Must(layerZero).SetLayerOn(true); });
   std::vector<cad::EntityPtr> objects;
-  runtime::Guard([&] { objects = Obj(set).Items(); });
+  runtime::Guard([&] { objects = Must(set).Items(); });
   for (const cad::EntityPtr& object : objects) {
-    runtime::Guard([&] { Obj(object).SetLayer("0"); });
+    runtime::Guard([&] { Must(object).SetLayer("0"); });
   }
-  runtime::Guard([&] { Obj(set).Delete(); });
+  runtime::Guard([&] { Must(set).Delete(); });
 }
 
 void PrepareDetailLayers(Component& c, const std::string& Prefix) {
@@ -157,11 +134,11 @@ void PrepareDetailLayers(Component& c, const std::string& Prefix) {
     cad::EntityPtr object;
     runtime::Guard([&] { object = cad::As<cad::Entity>(detailing::ObjectOfIdText(c, id)); });
     const std::string color = DetailLayerColor(c, id);
-    runtime::Guard([&] { Obj(Doc(c).Layers().Item(layerName)).SetColor(ColorNumber(color)); });
-    runtime::Guard([&] { Obj(object).SetLayer(layerName); });
+    runtime::Guard([&] { Must(Doc(c).Layers().Item(layerName)).SetColor(ColorNumber(color)); });
+    runtime::Guard([&] { Must(object).SetLayer(layerName); });
     if (inner) {
       cad::Extents box;
-      if (runtime::Guard([&] { box = Obj(object).GetBoundingBox(); })) {
+      if (runtime::Guard([&] { box = Must(object).GetBoundingBox(); })) {
         MoveInternalObjectsToLayer(c, box.min, box.max, dialog.run.DetailInnerLayer, layerName);
       }
     }
@@ -170,28 +147,29 @@ void PrepareDetailLayers(Component& c, const std::string& Prefix) {
 
 void MoveInternalObjectsToLayer(Component& c, const cad::Point3& MinPt, const cad::Point3& MaxPt,
                                 const std::string& InnerLayer, const std::string& DetailLayer) {
-  const cad::SelectionSetPtr set = FreshSelectionSet(c, kInnerSet);
-  runtime::Guard(
-      [&] { Obj(set).Select(cad::kSelectCrossing, MinPt, MaxPt, LayerInModelFilter(InnerLayer)); });
+  const cad::SelectionSetPtr set = detailing::FreshSelectionSet(c, kInnerSet);
+  runtime::Guard([&] {
+    Must(set).Select(cad::kSelectCrossing, MinPt, MaxPt, LayerInModelFilter(InnerLayer));
+  });
   std::vector<cad::EntityPtr> objects;
-  runtime::Guard([&] { objects = Obj(set).Items(); });
+  runtime::Guard([&] { objects = Must(set).Items(); });
   for (const cad::EntityPtr& object : objects) {
     runtime::Guard([&] {
-      const cad::Extents box = Obj(object).GetBoundingBox();
+      const cad::Extents box = Must(object).GetBoundingBox();
       const double centreZ = box.min[2] + (box.max[2] - box.min[2]) / 2;
-      if (centreZ >= MinPt[2] && centreZ <= MaxPt[2]) Obj(object).SetLayer(DetailLayer);
+      if (centreZ >= MinPt[2] && centreZ <= MaxPt[2]) Must(object).SetLayer(DetailLayer);
     });
   }
-  runtime::Guard([&] { Obj(set).Delete(); });
+  runtime::Guard([&] { Must(set).Delete(); });
 }
 
 void MakeLayerCurrent(Component& c, const std::string& LayerName) {
   cad::LayerPtr layer;
   runtime::Guard([&] { layer = Doc(c).Layers().Add(LayerName); });
-  runtime::Guard([&] { Obj(layer).SetFreeze(false); });
-  runtime::Guard([&] { Obj(layer).SetLock(false); });
+  runtime::Guard([&] { Must(layer).SetFreeze(false); });
+  runtime::Guard([&] { Must(layer).SetLock(false); });
   runtime::Guard([&] {
-    Obj(layer);
+    Must(layer);
     Doc(c).SetActiveLayer(layer);
   });
 }

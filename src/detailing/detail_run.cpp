@@ -20,7 +20,7 @@
 namespace velmora {
 
 using detailing::Doc;
-using detailing::Obj;
+using detailing::Must;
 
 namespace {
 
@@ -49,7 +49,7 @@ double Divide(double a, double b) {
 
 void SetLayoutCreateViewport(Component& c, bool create) {
   runtime::Guard(
-      [&] { Obj(c.vars.CadApp).Preferences().Display().SetLayoutCreateViewport(create); });
+      [&] { Must(c.vars.CadApp).Preferences().Display().SetLayoutCreateViewport(create); });
 }
 
 }  // namespace
@@ -97,7 +97,7 @@ void StartDetailing(Component& c) {
   std::vector<std::string> layoutNames;
   runtime::Guard([&] {
     for (const cad::LayoutPtr& layout : Doc(c).Layouts().Items()) {
-      layoutNames.push_back(Obj(layout).Name());
+      layoutNames.push_back(Must(layout).Name());
     }
   });
   const std::string layoutName = ChooseDetailLayoutName(dialog.Text_NameLayout.Text(), layoutNames);
@@ -121,7 +121,7 @@ void StartDetailing(Component& c) {
   }
 
   SetLayoutCreateViewport(c, true);
-  runtime::Guard([&] { Obj(Doc(c).Application()).ZoomExtents(); });
+  runtime::Guard([&] { Must(Doc(c).Application()).ZoomExtents(); });
   ThawAllLayersInNewViewports(c);
   // "ok" reports a run that made its layout; a run without one did nothing to report.
   if (run.DetailLayout) {

@@ -18,7 +18,7 @@
 namespace velmora {
 
 using detailing::Doc;
-using detailing::Obj;
+using detailing::Must;
 
 namespace {
 
@@ -50,7 +50,7 @@ void CreateDetailViewport(Component& c, int32_t Row) {
   DetailRun& run = dialog.run;
   runtime::Guard([&] { Doc(c).SetActiveSpace(cad::kPaperSpace); });
   runtime::Guard([&] {
-    Obj(run.DetailLayout);
+    Must(run.DetailLayout);
     Doc(c).SetActiveLayout(run.DetailLayout);
   });
   MakeLayerCurrent(c, run.DetailViewportLayer);
@@ -64,11 +64,11 @@ void CreateDetailViewport(Component& c, int32_t Row) {
   cad::EntityPtr object;
   std::string layer;
   runtime::Guard([&] { object = cad::As<cad::Entity>(detailing::ObjectOfIdText(c, id)); });
-  runtime::Guard([&] { layer = Obj(object).Layer(); });
-  runtime::Guard([&] { Obj(Doc(c).Layers().Item(layer)).SetViewportDefault(false); });
+  runtime::Guard([&] { layer = Must(object).Layer(); });
+  runtime::Guard([&] { Must(Doc(c).Layers().Item(layer)).SetViewportDefault(false); });
 
   cad::Extents box;
-  runtime::Guard([&] { box = Obj(object).GetBoundingBox(); });
+  runtime::Guard([&] { box = Must(object).GetBoundingBox(); });
   const cad::Point3& m = box.min;
   const double dX = box.max[0] - m[0];
   const double dY = box.max[1] - m[1];
@@ -105,12 +105,12 @@ void CreateDetailViewport(Component& c, int32_t Row) {
   const cad::Point3 P{W / 2, -(H / 2 + run.DetailOffsetY), 0};
 
   cad::PViewportPtr viewport;
-  runtime::Guard([&] { viewport = Obj(Doc(c).PaperSpace()).AddPViewport(P, W, H); });
-  runtime::Guard([&] { Obj(viewport).Display(true); });
-  runtime::Guard([&] { Obj(viewport).SetDirection(kDirections[view]); });
-  runtime::Guard([&] { Obj(viewport).SetStandardScale(kPresetScale); });
-  runtime::Guard([&] { Obj(viewport).SetCustomScale(run.DetailScale); });
-  runtime::Guard([&] { Obj(viewport).Display(true); });
+  runtime::Guard([&] { viewport = Must(Doc(c).PaperSpace()).AddPViewport(P, W, H); });
+  runtime::Guard([&] { Must(viewport).Display(true); });
+  runtime::Guard([&] { Must(viewport).SetDirection(kDirections[view]); });
+  runtime::Guard([&] { Must(viewport).SetStandardScale(kPresetScale); });
+  runtime::Guard([&] { Must(viewport).SetCustomScale(run.DetailScale); });
+  runtime::Guard([&] { Must(viewport).Display(true); });
 
   std::vector<double> V;
   runtime::Guard([&] { V = Doc(c).GetVariable("VIEWCTR").AsDoubles(); });
@@ -130,16 +130,16 @@ void CreateDetailViewport(Component& c, int32_t Row) {
         break;
     }
   }
-  if (rotated) runtime::Guard([&] { Obj(viewport).SetTwistAngle(kRotatedTwist); });
+  if (rotated) runtime::Guard([&] { Must(viewport).SetTwistAngle(kRotatedTwist); });
   runtime::Guard([&] {
     if (!T) throw runtime::Error(runtime::kErrTypeMismatch, "Type mismatch");
-    Obj(viewport).SetTarget(
+    Must(viewport).SetTarget(
         Doc(c).Utility().TranslateCoordinates(*T, cad::kCoordDisplay, cad::kCoordWorld, false));
   });
-  runtime::Guard([&] { Obj(viewport).Update(); });
-  runtime::Guard([&] { Obj(Doc(c).Layers().Item(layer)).SetViewportDefault(true); });
+  runtime::Guard([&] { Must(viewport).Update(); });
+  runtime::Guard([&] { Must(Doc(c).Layers().Item(layer)).SetViewportDefault(true); });
   if (dialog.Check_ZablokirovatViewport.Value() == 1) {
-    runtime::Guard([&] { Obj(viewport).SetDisplayLocked(true); });
+    runtime::Guard([&] { Must(viewport).SetDisplayLocked(true); });
   }
   viewport.reset();
   run.DetailOffsetY = run.DetailOffsetY + H + run.DetailStep;
@@ -159,11 +159,11 @@ void CreateDetailViewport(Component& c, int32_t Row) {
 
 void AddDetailDimension(Component& c, const cad::Point3& Point1, const cad::Point3& Point2) {
   const cad::Point3 line{Point1[0], Point1[1] + kDimensionLineOffset, 0};
-  runtime::Guard([&] { Obj(Doc(c).PaperSpace()).AddDimAligned(Point1, Point2, line); });
+  runtime::Guard([&] { Must(Doc(c).PaperSpace()).AddDimAligned(Point1, Point2, line); });
 }
 
 void AddPositionNumber(Component& c, const cad::Point3& Point, const std::string& Text) {
-  runtime::Guard([&] { Obj(Doc(c).PaperSpace()).AddMText(Point, kPositionNumberWidth, Text); });
+  runtime::Guard([&] { Must(Doc(c).PaperSpace()).AddMText(Point, kPositionNumberWidth, Text); });
 }
 
 }  // namespace velmora

@@ -1,12 +1,12 @@
 // OknoFuncLeaderAtribut's Excel source: a chosen workbook's rows read into the grid, and the grid
 // turned into the rule list of a run.
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <limits>
 #include <optional>
 
 #include "detailing/atribut_list_file.h"
+#include "detailing/excel_sheet_read.h"
 #include "detailing/okno_func_leader_atribut.h"
 #include "platform/excel/excel.h"
 #include "platform/runtime/error.h"
@@ -33,34 +33,6 @@ constexpr GridColumn kGridColumns[] = {
     {"New Value", 2000},
 };
 
-template <class T>
-T& Must(const std::shared_ptr<T>& object) {
-  if (!object) throw runtime::Error(runtime::kErrObjectRequired, "Object required");
-  return *object;
-}
-
-// Column letters A to XFD, in any case. The box's text becomes part of a cell address, so any
-// other text (a cell, a block, a row number) names no column rather than another cell.
-bool IsColumnName(const std::string& text) {
-  if (text.empty() || text.size() > 3) return false;
-  int32_t number = 0;
-  for (char ch : text) {
-    if (std::isalpha(static_cast<unsigned char>(ch)) == 0) return false;
-    number = number * 26 + (std::toupper(static_cast<unsigned char>(ch)) - 'A' + 1);
-  }
-  return number <= excel::kMaxColumns;
-}
-
-// The text of the cell in `column` (letters) and `row` of the active sheet; "" for an empty
-// cell, a column that is no column name or a read that fails.
-std::string CellText(const excel::ApplicationPtr& app, const std::string& column, int32_t row) {
-  std::string text;
-  if (!IsColumnName(column)) return text;
-  runtime::Guard(
-      [&] { text = Must(Must(app).Range(column + std::to_string(row))).Value().AsString(); });
-  return text;
-}
-
 // The start row of a read: the box's number as a whole number (halves to even), 1 when the box
 // holds no number in range.
 int32_t StartRow(const std::string& text) {
@@ -75,14 +47,6 @@ int32_t StartRow(const std::string& text) {
 
 }  // namespace
 
-std::string OknoFuncLeaderAtribut::ExtractDigits(const std::string& s) {
-  std::string digits;
-  for (char ch : s) {
-    if (ch >= '0' && ch <= '9') digits += ch;
-  }
-  return digits;
-}
-
 void OknoFuncLeaderAtribut::Command_OpenFileExcel_Click() {
   BusyGuard::Action action = c_.busy.Begin();
   if (!action) return;
@@ -94,13 +58,12 @@ void OknoFuncLeaderAtribut::Command_OpenFileExcel_Click() {
   bool read = false;
   runtime::Guard([&] { read = ReadExcelToTablica(path); });
   runtime::Guard([&] { JQWprogressBarMini.SetValue(0); });
-  runtime::Guard([&] {
-    if (read) {
-      c_.platform.win->MessageBox("Ok", kBoxInformation, c_.vars.NameProgram);
-    } else {
-      c_.platform.win->MessageBox(kReadFailedText, kBoxCritical, c_.vars.NameProgram);
-    }
-  });
+  // A workbook that could not be read is reported before the closing "Ok".
+  if (!read) {
+    runtime::Guard(
+        [&] { c_.platform.win->MessageBox(kReadFailedText, kBoxCritical, c_.vars.NameProgram); });
+  }
+  runtime::Guard([&] { c_.platform.win->MessageBox("Ok", kBoxInformation, c_.vars.NameProgram); });
 }
 
 bool OknoFuncLeaderAtribut::ReadExcelToTablica(const std::string& FileName) {
@@ -112,29 +75,11 @@ bool OknoFuncLeaderAtribut::ReadExcelToTablica(const std::string& FileName) {
     runtime::Guard([&] { Tablica.SetColWidth(col, kGridColumns[col].width); });
   }
 
-  bool opened = runtime::Guard([&] {
-    if (c_.platform.excel == nullptr)
-      throw runtime::Error(runtime::kErrCannotCreateObject, "Cannot create object");
-    ExcelApp = c_.platform.excel->CreateObject("Excel.Application");
-  });
-  opened = opened && runtime::Guard([&] { Must(Must(ExcelApp).Workbooks()).Open(FileName, false); });
+  const bool opened = detailing::OpenWorkbookToRead(c_, ExcelApp, FileName);
 
   int32_t g = 1;
   if (opened) {
-    runtime::Guard([&] { Must(Must(ExcelApp).Windows(1)).SetVisible(true); });
-    runtime::Guard([&] { Must(Must(Must(ExcelApp).Workbooks()).Application()).SetVisible(true); });
-    // A normal window while the file is read.
-    runtime::Guard([&] { Must(ExcelApp).SetWindowState(excel::kNormal); });
-
-    int32_t n = 0;
-    runtime::Guard([&] {
-      const std::string address =
-          Must(Must(Must(ExcelApp).ActiveCell()).SpecialCells(excel::kCellTypeLastCell))
-              .Address(false);
-      const std::optional<double> last = runtime::TryParseNumber(ExtractDigits(address));
-      if (last && *last <= excel::kMaxRows) n = static_cast<int32_t>(*last);
-    });
-
+    const int32_t n = detailing::LastUsedRow(ExcelApp);
     const std::string name = Text_AllStolbecNameAtribute.Text();
     const std::string joiner = Text_RazdelitelExcel.Text();
     const std::string findColumn = Text_StolbecFindValueAtribute.Text();
@@ -146,12 +91,12 @@ bool OknoFuncLeaderAtribut::ReadExcelToTablica(const std::string& FileName) {
     const int32_t s = std::max(StartRow(Text_StartRows.Text()), 1);
 
     for (int32_t r = s; r <= n; ++r) {
-      const std::string find = CellText(ExcelApp, findColumn, r);
-      const std::string nameCell = CellText(ExcelApp, nameColumn, r);
-      std::string value = CellText(ExcelApp, newColumns[0], r);
+      const std::string find = detailing::SheetCellText(ExcelApp, findColumn, r);
+      const std::string nameCell = detailing::SheetCellText(ExcelApp, nameColumn, r);
+      std::string value = detailing::SheetCellText(ExcelApp, newColumns[0], r);
       for (int piece = 1; piece < 4; ++piece) {
         if (newColumns[piece].empty()) continue;
-        const std::string more = CellText(ExcelApp, newColumns[piece], r);
+        const std::string more = detailing::SheetCellText(ExcelApp, newColumns[piece], r);
         if (!more.empty()) value += joiner + more;
       }
       if (find.empty() || value.empty()) continue;
@@ -165,9 +110,7 @@ bool OknoFuncLeaderAtribut::ReadExcelToTablica(const std::string& FileName) {
   }
   runtime::Guard([&] { Tablica.SetRows(g); });
 
-  runtime::Guard([&] { Must(Must(ExcelApp).ActiveWindow()).Close(); });
-  runtime::Guard([&] { Must(ExcelApp).Quit(); });
-  ExcelApp = nullptr;
+  detailing::CloseWorkbookAndQuit(ExcelApp);
   return opened;
 }
 

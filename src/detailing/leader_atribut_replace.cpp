@@ -5,9 +5,9 @@
 
 #include "cad/cad_connection.h"
 #include "detailing/atribut_list_file.h"
-#include "detailing/okno_func_atribut.h"
+#include "detailing/leader_excel_multileaders.h"
+#include "detailing/object_required.h"
 #include "detailing/okno_func_leader_atribut.h"
-#include "measure/select_solids.h"
 #include "platform/cad/attribute.h"
 #include "platform/cad/block.h"
 #include "platform/cad/database.h"
@@ -20,25 +20,12 @@
 
 namespace velmora {
 
+using detailing::Must;
+
 namespace {
 
 constexpr int32_t kBoxInformation = 4160;
 constexpr int32_t kBoxCritical = 16;
-
-template <class T>
-T& Must(const std::shared_ptr<T>& object) {
-  if (!object) throw runtime::Error(runtime::kErrObjectRequired, "Object required");
-  return *object;
-}
-
-// The multileaders of one layout. The layout's name is matched as it is, not as a pattern.
-cad::Filter MultileadersOfLayout(const std::string& layoutName) {
-  cad::Filter filter;
-  filter.codes = {0, 410};
-  filter.values = {runtime::Variant("MULTILEADER"),
-                   runtime::Variant(EscapeFilterPattern(layoutName))};
-  return filter;
-}
 
 }  // namespace
 
@@ -65,9 +52,8 @@ void OknoFuncLeaderAtribut::StartReplaceLeaderAtributes() {
   std::string layoutName;
   runtime::Guard([&] { layoutName = Must(Must(c_.vars.CadDoc).ActiveLayout()).Name(); });
   if (runtime::EqualsNoCase(layoutName, "Model")) {
-    runtime::Guard([&] {
-      c_.platform.win->MessageBox("Only Layout !", kBoxCritical, c_.vars.NameProgram);
-    });
+    runtime::Guard(
+        [&] { c_.platform.win->MessageBox("Only Layout !", kBoxCritical, c_.vars.NameProgram); });
     return;
   }
   SubReplaceBlocksAtributLeader(true);
@@ -81,30 +67,7 @@ bool OknoFuncLeaderAtribut::ReadLeaderAtributList() {
 }
 
 void OknoFuncLeaderAtribut::SubReplaceBlocksAtributLeader(bool Allblock) {
-  cad::DocumentPtr doc = c_.vars.CadDoc;
-  std::string layoutName;
-  runtime::Guard([&] { layoutName = Must(Must(doc).ActiveLayout()).Name(); });
-
-  std::vector<cad::SelectionSetPtr> sets;
-  runtime::Guard([&] { sets = Must(doc).SelectionSets().Items(); });
-  for (const cad::SelectionSetPtr& set : sets) {
-    std::string name;
-    runtime::Guard([&] { name = Must(set).Name(); });
-    if (runtime::EqualsNoCase(name, kAtributSelectionSetName)) {
-      runtime::Guard([&] { Must(set).Delete(); });
-      break;
-    }
-  }
-  cad::SelectionSetPtr set;
-  runtime::Guard(
-      [&] { set = Must(doc).SelectionSets().Add(std::string(kAtributSelectionSetName)); });
-  const cad::Filter filter = MultileadersOfLayout(layoutName);
-  if (Allblock) {
-    runtime::Guard([&] { Must(set).Select(cad::kSelectAll, std::nullopt, std::nullopt, filter); });
-  } else {
-    runtime::Guard([&] { Must(set).SelectOnScreen(filter); });
-  }
-
+  const cad::SelectionSetPtr set = SelectLayoutMultileaders(c_, Allblock);
   runtime::Guard([&] { JQWprogressBarMini.SetMax(Must(set).Count()); });
   std::vector<cad::EntityPtr> objects;
   runtime::Guard([&] { objects = Must(set).Items(); });
@@ -112,30 +75,20 @@ void OknoFuncLeaderAtribut::SubReplaceBlocksAtributLeader(bool Allblock) {
   for (const cad::EntityPtr& object : objects) {
     std::string objectName;
     runtime::Guard([&] { objectName = Must(object).ObjectName(); });
-    if (!runtime::EqualsNoCase(objectName, "AcDbMLeader")) continue;
+    if (!runtime::EqualsNoCase(objectName, kMLeaderObjectName)) continue;
     std::shared_ptr<cad::MLeader> leader;
     runtime::Guard([&] { leader = cad::As<cad::MLeader>(object); });
     int32_t contentType = cad::kContentNone;
     runtime::Guard([&] { contentType = Must(leader).ContentType(); });
     if (contentType == cad::kContentBlock) {
       // The attribute definitions of the content block, in definition order.
-      std::vector<std::shared_ptr<cad::AttributeDefinition>> definitions;
-      runtime::Guard([&] {
-        const std::string blockName = Must(leader).ContentBlockName();
-        for (const cad::EntityPtr& item : Must(Must(doc).Blocks().Item(blockName)).Items()) {
-          runtime::Guard([&] {
-            if (runtime::EqualsNoCase(Must(item).ObjectName(), "AcDbAttributeDefinition"))
-              definitions.push_back(cad::As<cad::AttributeDefinition>(item));
-          });
-        }
-      });
+      const std::vector<cad::EntityPtr> definitions = ContentAttributeDefinitions(c_, *leader);
       // The first definition whose value is listed decides; the lowest entry wins.
       const AtributZamenaRec* found = nullptr;
       for (const auto& definition : definitions) {
         std::optional<std::string> value;
-        runtime::Guard([&] {
-          value = Must(leader).GetBlockAttributeValue(Must(definition).ObjectID());
-        });
+        runtime::Guard(
+            [&] { value = Must(leader).GetBlockAttributeValue(Must(definition).ObjectID()); });
         if (!value) continue;
         for (const AtributZamenaRec& entry : ReplaceAtributLeaderList) {
           if (runtime::EqualsNoCase(*value, entry.FindValueAtribute)) {
@@ -148,7 +101,8 @@ void OknoFuncLeaderAtribut::SubReplaceBlocksAtributLeader(bool Allblock) {
       if (found != nullptr) {
         for (const auto& definition : definitions) {
           std::string tag;
-          runtime::Guard([&] { tag = Must(definition).TagString(); });
+          runtime::Guard(
+              [&] { tag = Must(cad::As<cad::AttributeDefinition>(definition)).TagString(); });
           if (!runtime::EqualsNoCase(tag, found->NameAtribute)) continue;
           // Only a value the multileader took counts as replaced.
           const bool written = runtime::Guard([&] {

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "detailing/leader_excel_access.h"
 #include "detailing/leader_excel_multileaders.h"
+#include "detailing/object_required.h"
 #include "detailing/okno_leader_excel_export_import.h"
 #include "platform/cad/cad.h"
 #include "platform/excel/excel.h"
@@ -19,9 +19,9 @@ namespace velmora {
 
 namespace {
 
-using leader_excel::Must;
+using detailing::Must;
 
-constexpr int32_t kFailureButtons = 16;     // critical icon
+constexpr int32_t kFailureButtons = 16;       // critical icon
 constexpr int32_t kCompletionButtons = 4160;  // information icon, system-modal
 constexpr double kColumnWidth = 20;
 constexpr int32_t kHeaderFill = 6;  // yellow of the standard palette
@@ -100,8 +100,7 @@ void OknoLeaderExcelExportImport::SubGetListExportLeader(bool AllLeader) {
         runtime::Guard(
             [&] { rec.NameAtribute = cad::As<cad::AttributeDefinition>(definition)->TagString(); });
         if (haveId) {
-          runtime::Guard(
-              [&] { rec.ValueAtribute = leader->GetBlockAttributeValue(definitionId); });
+          runtime::Guard([&] { rec.ValueAtribute = leader->GetBlockAttributeValue(definitionId); });
         }
       }
     } else if (contentType == cad::kContentMText) {

@@ -7,11 +7,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "detailing/leader_excel_access.h"
+#include "detailing/excel_sheet_read.h"
 #include "detailing/leader_excel_multileaders.h"
+#include "detailing/object_required.h"
 #include "detailing/okno_leader_excel_export_import.h"
 #include "platform/cad/mleader.h"
-#include "platform/excel/excel.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/text.h"
 #include "platform/win/services.h"
@@ -21,21 +21,10 @@ namespace velmora {
 
 namespace {
 
-using leader_excel::Must;
+using detailing::Must;
 
 constexpr int32_t kFailureButtons = 16;       // critical icon
 constexpr int32_t kCompletionButtons = 4160;  // information icon, system-modal
-// More digits than any row number of a sheet has: no address gave them.
-constexpr size_t kMaxRowDigits = 7;
-
-// The decimal digits of s, in their order ("" when there are none).
-std::string ExtractDigits(const std::string& s) {
-  std::string digits;
-  for (const char ch : s) {
-    if (ch >= '0' && ch <= '9') digits += ch;
-  }
-  return digits;
-}
 
 }  // namespace
 
@@ -57,47 +46,20 @@ void OknoLeaderExcelExportImport::StartImportLeader(bool AllLeader) {
 
 bool OknoLeaderExcelExportImport::ReadExcelImportLeader(const std::string& FileName) {
   ExportLeaderList& list = c_.vars.ListExportLeader;
-  bool opened = runtime::Guard([&] {
-    if (c_.platform.excel == nullptr)
-      throw runtime::Error(runtime::kErrCannotCreateObject, "Cannot create object");
-    ExcelApp = c_.platform.excel->CreateObject("Excel.Application");
-  });
-  opened = opened && runtime::Guard([&] { Must(Must(ExcelApp).Workbooks()).Open(FileName, false); });
-  runtime::Guard([&] { Must(Must(ExcelApp).Windows(1)).SetVisible(true); });
-  runtime::Guard([&] { Must(Must(Must(ExcelApp).Workbooks()).Application()).SetVisible(true); });
-  runtime::Guard([&] { Must(ExcelApp).SetWindowState(excel::kMaximized); });
-
-  // The last row: the digits of the last used cell's address, written without the row's
-  // dollar sign ("$E12").
-  int32_t n = 0;
-  if (opened) {
-    std::string address;
-    runtime::Guard([&] {
-      address = Must(Must(Must(ExcelApp).ActiveCell()).SpecialCells(excel::kCellTypeLastCell))
-                    .Address(false);
-    });
-    const std::string digits = ExtractDigits(address);
-    if (!digits.empty() && digits.size() <= kMaxRowDigits) n = std::stoi(digits);
-  }
+  const bool opened = detailing::OpenWorkbookToRead(c_, ExcelApp, FileName);
+  const int32_t n = opened ? detailing::LastUsedRow(ExcelApp) : 0;
 
   list.assign(static_cast<size_t>(n) + 1, ExportLeaderRec{});
-  auto cellText = [&](const char* column, int32_t row, std::string& target) {
-    runtime::Guard([&] {
-      target = Must(Must(ExcelApp).Range(column + std::to_string(row))).Value().AsString();
-    });
-  };
   for (int32_t r = 1; r <= n; ++r) {
     ExportLeaderRec& rec = list[static_cast<size_t>(r)];
-    cellText("A", r, rec.ValueAtribute);
-    cellText("B", r, rec.NameAtribute);
-    cellText("C", r, rec.ValueString);
-    cellText("D", r, rec.IDLeader);
-    cellText("E", r, rec.IDAtribute);
+    rec.ValueAtribute = detailing::SheetCellText(ExcelApp, "A", r);
+    rec.NameAtribute = detailing::SheetCellText(ExcelApp, "B", r);
+    rec.ValueString = detailing::SheetCellText(ExcelApp, "C", r);
+    rec.IDLeader = detailing::SheetCellText(ExcelApp, "D", r);
+    rec.IDAtribute = detailing::SheetCellText(ExcelApp, "E", r);
   }
 
-  runtime::Guard([&] { Must(Must(ExcelApp).ActiveWindow()).Close(); });
-  runtime::Guard([&] { Must(ExcelApp).Quit(); });
-  ExcelApp = nullptr;
+  detailing::CloseWorkbookAndQuit(ExcelApp);
   return opened;
 }
 

@@ -1,11 +1,13 @@
-// Selecting the multileaders of the active layout and reading their content blocks; every
-// automation call that fails is skipped.
+// Selecting the multileaders of the active layout and reading their content blocks, for the
+// multileader-attribute tool and the Excel exchange; every automation call that fails is
+// skipped.
 #include "detailing/leader_excel_multileaders.h"
 
 #include <optional>
 #include <string>
 
-#include "detailing/leader_excel_access.h"
+#include "detailing/fresh_selection_set.h"
+#include "detailing/object_required.h"
 #include "measure/select_solids.h"
 #include "platform/cad/application.h"
 #include "platform/cad/block.h"
@@ -17,25 +19,13 @@
 
 namespace velmora {
 
-using leader_excel::Must;
+using detailing::Must;
 
 cad::SelectionSetPtr SelectLayoutMultileaders(Component& c, bool AllLeader) {
-  const std::string setName(kLeaderSelectionSetName);
   std::string layout;
   runtime::Guard([&] { layout = Must(Must(c.vars.CadDoc).ActiveLayout()).Name(); });
-
-  std::vector<cad::SelectionSetPtr> sets;
-  runtime::Guard([&] { sets = Must(c.vars.CadDoc).SelectionSets().Items(); });
-  for (const cad::SelectionSetPtr& set : sets) {
-    std::string name;
-    runtime::Guard([&] { name = Must(set).Name(); });
-    if (runtime::EqualsNoCase(name, setName)) {
-      runtime::Guard([&] { Must(Must(c.vars.CadDoc).SelectionSets().Item(setName)).Delete(); });
-      break;
-    }
-  }
-  cad::SelectionSetPtr set;
-  runtime::Guard([&] { set = Must(c.vars.CadDoc).SelectionSets().Add(setName); });
+  const cad::SelectionSetPtr set =
+      detailing::FreshSelectionSet(c, detailing::kTempSelectionSetName);
 
   // Multileaders of this layout only. The layout's name is matched as it is written, not as a
   // pattern: a name such as "Sheet#1" must select its own leaders.

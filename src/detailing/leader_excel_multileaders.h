@@ -1,5 +1,6 @@
-// The multileaders of the exchange: those of the active paper layout, all of them or those the
-// user picks, and the attribute definitions of a multileader's content block.
+// The multileaders that the multileader-attribute tool and the Excel exchange work on: those of
+// the active paper layout, all of them or those the user picks, and the attribute definitions
+// of a multileader's content block.
 #pragma once
 
 #include <string_view>
@@ -12,7 +13,6 @@
 
 namespace velmora {
 
-inline constexpr std::string_view kLeaderSelectionSetName = "VremeniyNaborObiektov";
 inline constexpr std::string_view kMLeaderObjectName = "AcDbMLeader";
 inline constexpr std::string_view kAttributeDefinitionObjectName = "AcDbAttributeDefinition";
 

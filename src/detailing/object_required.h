@@ -7,7 +7,7 @@
 
 #include "platform/runtime/error.h"
 
-namespace velmora::leader_excel {
+namespace velmora::detailing {
 
 template <class T>
 T& Must(const std::shared_ptr<T>& object) {
@@ -15,4 +15,4 @@ T& Must(const std::shared_ptr<T>& object) {
   return *object;
 }
 
-}  // namespace velmora::leader_excel
+}  // namespace velmora::detailing

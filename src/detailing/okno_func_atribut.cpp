@@ -7,6 +7,8 @@
 #include "cad/cad_connection.h"
 #include "detailing/atribut_list_file.h"
 #include "detailing/atribut_window_texts.h"
+#include "detailing/fresh_selection_set.h"
+#include "detailing/object_required.h"
 #include "host/window_close.h"
 #include "platform/cad/block_reference.h"
 #include "platform/cad/database.h"
@@ -17,13 +19,9 @@
 
 namespace velmora {
 
-namespace {
+using detailing::Must;
 
-template <class T>
-T& Must(const std::shared_ptr<T>& object) {
-  if (!object) throw runtime::Error(runtime::kErrObjectRequired, "Object required");
-  return *object;
-}
+namespace {
 
 // Block references followed by attributes, in the model layout.
 cad::Filter ModelBlocksWithAttributes() {
@@ -83,20 +81,8 @@ bool OknoFuncAtribut::ReadAtributZamenaList() {
 }
 
 void OknoFuncAtribut::ReplaceBlockAtributes() {
-  cad::DocumentPtr doc = c_.vars.CadDoc;
-  std::vector<cad::SelectionSetPtr> sets;
-  runtime::Guard([&] { sets = Must(doc).SelectionSets().Items(); });
-  for (const cad::SelectionSetPtr& set : sets) {
-    std::string name;
-    runtime::Guard([&] { name = Must(set).Name(); });
-    if (runtime::EqualsNoCase(name, kAtributSelectionSetName)) {
-      runtime::Guard([&] { Must(set).Delete(); });
-      break;
-    }
-  }
-  cad::SelectionSetPtr set;
-  runtime::Guard(
-      [&] { set = Must(doc).SelectionSets().Add(std::string(kAtributSelectionSetName)); });
+  const cad::SelectionSetPtr set =
+      detailing::FreshSelectionSet(c_, detailing::kTempSelectionSetName);
   runtime::Guard([&] {
     Must(set).Select(cad::kSelectAll, std::nullopt, std::nullopt, ModelBlocksWithAttributes());
   });

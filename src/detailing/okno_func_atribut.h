@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 #include <vector>
 
 #include "controls/jqw_progress_bar_mini.h"
@@ -21,9 +20,6 @@
 #include "platform/forms/text_box.h"
 
 namespace velmora {
-
-// The selection set of the attribute runs; deleted and made anew by each run.
-inline constexpr std::string_view kAtributSelectionSetName = "VremeniyNaborObiektov";
 
 class OknoFuncAtribut : public forms::Form {
  public:

@@ -54,8 +54,7 @@ class OknoFuncLeaderAtribut : public forms::Form {
   forms::Label Label3{*this, "Label3", &Frame_OpenFileExcel};
   forms::TextBox Text_StolbecFindValueAtribute{*this, "Text_StolbecFindValueAtribute",
                                                &Frame_OpenFileExcel};
-  forms::TextBox Text_StolbecNameAtribute{*this, "Text_StolbecNameAtribute",
-                                          &Frame_OpenFileExcel};
+  forms::TextBox Text_StolbecNameAtribute{*this, "Text_StolbecNameAtribute", &Frame_OpenFileExcel};
   forms::TextBox Text_StolbecNewValue1{*this, "Text_StolbecNewValue1", &Frame_OpenFileExcel};
   forms::TextBox Text_StolbecNewValue2{*this, "Text_StolbecNewValue2", &Frame_OpenFileExcel};
   forms::TextBox Text_StolbecNewValue3{*this, "Text_StolbecNewValue3", &Frame_OpenFileExcel};
@@ -68,8 +67,7 @@ class OknoFuncLeaderAtribut : public forms::Form {
   forms::TextBox Text_RazdelitelExcel{*this, "Text_RazdelitelExcel", &Frame_OpenFileExcel};
   forms::Label TXT_StartRows{*this, "TXT_StartRows", &Frame_OpenFileExcel};
   forms::TextBox Text_StartRows{*this, "Text_StartRows", &Frame_OpenFileExcel};
-  forms::CommandButton Command_OpenFileExcel{*this, "Command_OpenFileExcel",
-                                             &Frame_OpenFileExcel};
+  forms::CommandButton Command_OpenFileExcel{*this, "Command_OpenFileExcel", &Frame_OpenFileExcel};
   // The rules read from Excel: number, find value, name, new value.
   flexgrid::Grid Tablica{*this, "Tablica"};
 
@@ -94,9 +92,6 @@ class OknoFuncLeaderAtribut : public forms::Form {
   // Replaces the attributes of the multileaders of the active layout: all of them (Allblock
   // true) or those the user picks.
   void SubReplaceBlocksAtributLeader(bool Allblock);
-
-  // The decimal digits of s, in order; "" when there are none.
-  static std::string ExtractDigits(const std::string& s);
 
  private:
   void StartReplaceLeaderAtributes();

@@ -4,8 +4,8 @@
 #include "detailing/okno_leader_excel_export_import.h"
 
 #include "cad/cad_connection.h"
-#include "detailing/leader_excel_access.h"
 #include "detailing/leader_excel_texts.h"
+#include "detailing/object_required.h"
 #include "host/window_close.h"
 #include "platform/cad/cad.h"
 #include "platform/runtime/error.h"
@@ -16,7 +16,7 @@ namespace velmora {
 
 namespace {
 
-using leader_excel::Must;
+using detailing::Must;
 
 constexpr int32_t kFailureButtons = 16;  // critical icon
 constexpr double kFrameWidth = 90;

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "detailing/excel_sheet_read.h"
 #include "detailing/okno_func_leader_atribut.h"
 #include "platform/simexcel/excel.h"
 #include "platform/simexcel/xlsx_dump.h"
@@ -79,10 +80,12 @@ class LeaderAtributExcel : public ::testing::Test {
     return rows;
   }
 
-  bool LastBoxIs(const std::string& text, int32_t buttons) {
+  // The box `back` places before the last one (0: the last) shows this text and these buttons.
+  bool LastBoxIs(const std::string& text, int32_t buttons, size_t back = 0) {
     const auto& boxes = w.Boxes();
-    return !boxes.empty() && boxes.back().text == text && boxes.back().buttons == buttons &&
-           boxes.back().title == w.component.vars.NameProgram;
+    if (boxes.size() <= back) return false;
+    const auto& box = boxes[boxes.size() - 1 - back];
+    return box.text == text && box.buttons == buttons && box.title == w.component.vars.NameProgram;
   }
   bool ExcelQuit() {
     const auto& calls = excel.Calls();
@@ -206,7 +209,9 @@ TEST_F(LeaderAtributExcel, AWorkbookThatCannotBeReadIsReportedAndLeavesOnlyTheHe
   std::ofstream(broken) << "not a workbook";
   Read(broken);
   EXPECT_EQ(window().Tablica.Rows(), 1);
-  EXPECT_TRUE(LastBoxIs("Error import", 16));
+  // The failure is reported, and the read still ends with its closing box.
+  EXPECT_TRUE(LastBoxIs("Error import", 16, 1));
+  EXPECT_TRUE(LastBoxIs("Ok", 4160));
   EXPECT_TRUE(ExcelQuit());
   EXPECT_EQ(window().JQWprogressBarMini.Value(), 0);
 
@@ -215,7 +220,8 @@ TEST_F(LeaderAtributExcel, AWorkbookThatCannotBeReadIsReportedAndLeavesOnlyTheHe
   excel.SetInstalled(false);
   Read(w.componentFolder / "rules.xlsx");
   EXPECT_EQ(window().Tablica.Rows(), 1);
-  EXPECT_TRUE(LastBoxIs("Error import", 16));
+  EXPECT_TRUE(LastBoxIs("Error import", 16, 1));
+  EXPECT_TRUE(LastBoxIs("Ok", 4160));
 }
 
 TEST_F(LeaderAtributExcel, ACancelledChoiceReadsNothingAndSaysNothing) {
@@ -236,6 +242,16 @@ TEST_F(LeaderAtributExcel, ARunFromTheGridTakesExactlyItsRows) {
   ASSERT_TRUE(window().Command_Start.Click());
   EXPECT_EQ(window().ReplaceAtributLeaderList,
             (std::vector<AtributZamenaRec>{{"a", "N", "1"}, {"b", "", "2"}, {"c", "", "3"}}));
+}
+
+// A column box becomes part of a cell address, so only ASCII column letters up to XFD count.
+TEST(ExcelColumnBox, OnlyColumnLettersUpToTheLastColumnNameAColumn) {
+  for (const char* column : {"A", "c", "Xfd", "AA", "XFD"}) {
+    EXPECT_TRUE(detailing::IsColumnName(column)) << column;
+  }
+  for (const char* column : {"", "XFE", "AAAA", "A1", "$A", "A:B", " A", "Ä", "Bé"}) {
+    EXPECT_FALSE(detailing::IsColumnName(column)) << column;
+  }
 }
 
 }  // namespace
