@@ -15,7 +15,6 @@ namespace velmora {
 namespace {
 
 constexpr int32_t kBoxCritical = 16;
-constexpr int32_t kShowNormal = 1;
 
 }  // namespace
 
@@ -88,24 +87,6 @@ bool ReadAtributListFile(Component& c, const std::string& path, std::string_view
   }
   list = ParseAtributList(ReadFileBytes(path), separator, fields);
   return true;
-}
-
-void OpenAtributListFile(Component& c, const std::string& path) {
-  win::Services& win = *c.platform.win;
-  const SharedState& v = c.vars;
-  if (UnicodeFileExists(c, path)) {
-    int32_t answer = 0;
-    runtime::Guard([&] {
-      answer = win.ShellExecute("open", path, "", c.platform.componentFolder.string(),
-                                kShowNormal);
-    });
-    if (answer == win::kShellNoAssociation) {
-      runtime::Guard([&] { win.MessageBox(v.MsgText0030, kBoxCritical, v.NameProgram); });
-    }
-  } else {
-    runtime::Guard(
-        [&] { win.MessageBox(v.MsgText0030 + " - " + path, kBoxCritical, v.NameProgram); });
-  }
 }
 
 }  // namespace velmora

@@ -43,9 +43,5 @@ std::string ReadFileBytes(const std::string& path);
 bool ReadAtributListFile(Component& c, const std::string& path, std::string_view separator,
                          AtributListFields fields, std::vector<AtributZamenaRec>& list);
 
-// The list buttons: opens the file in its associated program through the shell ("open", no
-// parameters, the component's folder, a normal window); a type without one shows MsgText0030,
-// a missing file MsgText0030, " - " and the path (buttons 16, title NameProgram).
-void OpenAtributListFile(Component& c, const std::string& path);
 
 }  // namespace velmora

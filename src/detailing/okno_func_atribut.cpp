@@ -16,6 +16,7 @@
 #include "platform/cad/selection_set.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/text.h"
+#include "settings/list_file_open.h"
 
 namespace velmora {
 
@@ -58,7 +59,7 @@ void OknoFuncAtribut::Command_ListAtribut_Click() {
   BusyGuard::Action action = c_.busy.Begin();
   if (!action) return;
   // The path goes to the shell as it is, so a folder outside the system code page opens too.
-  OpenAtributListFile(c_, c_.vars.ListRAtributPath);
+  OpenListFile(c_, c_.vars.ListRAtributPath);
 }
 
 void OknoFuncAtribut::StartAtributZamena() {

@@ -7,6 +7,7 @@
 #include "detailing/leader_atribut_settings.h"
 #include "host/window_close.h"
 #include "ui/settings_store.h"
+#include "settings/list_file_open.h"
 
 namespace velmora {
 
@@ -54,7 +55,7 @@ void OknoFuncLeaderAtribut::Form_QueryUnload(int16_t& Cancel, int16_t UnloadMode
 void OknoFuncLeaderAtribut::Command_ListAtribut_Click() {
   BusyGuard::Action action = c_.busy.Begin();
   if (!action) return;
-  OpenAtributListFile(c_, c_.vars.ListReplaceAtributLeaderPath);
+  OpenListFile(c_, c_.vars.ListReplaceAtributLeaderPath);
 }
 
 void OknoFuncLeaderAtribut::Command_Save_Click() {

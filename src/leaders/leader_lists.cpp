@@ -17,7 +17,6 @@ namespace velmora {
 namespace {
 
 constexpr int32_t kBoxCritical = 16;
-constexpr int32_t kShowNormal = 1;
 
 // The text split at every occurrence of `separator` (compared without regard to case). An
 // empty text gives no pieces and an empty separator the whole text, as the runtime's Split.
@@ -127,24 +126,6 @@ void ActivateProgramWindow(Component& c) {
   for (int i = 0; i < 4; ++i) ui.DoEvents();
   runtime::Guard([&] { ui.BringToFront(c.vars.NameProgram); });
   for (int i = 0; i < 4; ++i) ui.DoEvents();
-}
-
-void OpenLeaderListFile(Component& c, const std::string& path) {
-  win::Services& win = *c.platform.win;
-  const SharedState& v = c.vars;
-  if (UnicodeFileExists(c, path)) {
-    int32_t answer = 0;
-    runtime::Guard([&] {
-      answer = win.ShellExecute("open", path, "", c.platform.componentFolder.string(),
-                                kShowNormal);
-    });
-    if (answer == win::kShellNoAssociation) {
-      runtime::Guard([&] { win.MessageBox(v.MsgText0030, kBoxCritical, v.NameProgram); });
-    }
-  } else {
-    runtime::Guard(
-        [&] { win.MessageBox(v.MsgText0030 + " - " + path, kBoxCritical, v.NameProgram); });
-  }
 }
 
 }  // namespace velmora

@@ -34,8 +34,5 @@ std::string FindNumberInTablica(Component& c, const std::string& ObjectId);
 // Pumps four times, brings the window titled NameProgram to the front, pumps four more times.
 void ActivateProgramWindow(Component& c);
 
-// Opens a list file in its associated program; a missing file or a type without one shows
-// MsgText0030 (with " - " and the path for a missing file).
-void OpenLeaderListFile(Component& c, const std::string& path);
 
 }  // namespace velmora

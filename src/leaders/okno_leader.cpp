@@ -4,6 +4,7 @@
 #include "host/window_close.h"
 #include "leaders/leader_lists.h"
 #include "ui/settings_store.h"
+#include "settings/list_file_open.h"
 
 namespace velmora {
 
@@ -60,13 +61,13 @@ void OknoLeader::Form_QueryUnload(int16_t& Cancel, int16_t UnloadMode) {
 void OknoLeader::Command_ListAtribut_Click() {
   BusyGuard::Action action = c_.busy.Begin();
   if (!action) return;
-  OpenLeaderListFile(c_, c_.vars.ListLeaderAtributPath);
+  OpenListFile(c_, c_.vars.ListLeaderAtributPath);
 }
 
 void OknoLeader::Command_ListNameBlock_Click() {
   BusyGuard::Action action = c_.busy.Begin();
   if (!action) return;
-  OpenLeaderListFile(c_, c_.vars.ListLeaderNameBlockPath);
+  OpenListFile(c_, c_.vars.ListLeaderNameBlockPath);
 }
 
 void OknoLeader::Command_Get_Click() {

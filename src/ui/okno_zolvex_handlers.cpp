@@ -19,6 +19,7 @@
 #include "platform/forms/runtime.h"
 #include "platform/runtime/error.h"
 #include "platform/win/services.h"
+#include "settings/list_file_open.h"
 #include "settings/unicode_files.h"
 #include "tables/export_table.h"
 #include "tables/grid_helpers.h"
@@ -202,21 +203,7 @@ void OknoZolvex::Command_ListUserSolid_Click(int16_t Index) {
       &v.ListUser1Path, &v.ListUser2Path, &v.ListUser3Path, &v.ListUser4Path, &v.ListUser5Path,
       &v.ListUser6Path, &v.ListUser7Path, &v.ListUser8Path, &v.ListUser9Path};
   if (Index < 0 || Index > 8) return;
-  const std::string& file = *paths[static_cast<size_t>(Index)];
-  win::Services& win = *c_.platform.win;
-  if (UnicodeFileExists(c_, file)) {
-    int32_t answer = 0;
-    runtime::Guard([&] {
-      answer = win.ShellExecute("open", file, "", c_.platform.componentFolder.string(),
-                                kShowNormal);
-    });
-    if (answer == win::kShellNoAssociation) {
-      runtime::Guard([&] { win.MessageBox(v.MsgText0030, kBoxCritical, v.NameProgram); });
-    }
-  } else {
-    runtime::Guard(
-        [&] { win.MessageBox(v.MsgText0030 + " - " + file, kBoxCritical, v.NameProgram); });
-  }
+  OpenListFile(c_, *paths[static_cast<size_t>(Index)]);
 }
 
 void OknoZolvex::Check_TolkoVSloe_Click() {
