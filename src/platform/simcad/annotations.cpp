@@ -8,27 +8,10 @@
 #include "platform/runtime/text.h"
 #include "platform/simcad/blocks.h"
 #include "platform/simcad/drawing.h"
+#include "platform/simcad/errors.h"
 
 namespace simcad {
 namespace {
-
-[[noreturn]] void BadArgument(const std::string& what) {
-  throw runtime::Error(cad::kErrInvalidArgument, "Invalid argument: " + what);
-}
-
-// A copy of an entity's own state, with the drawing-side state of a new object.
-template <class T>
-std::shared_ptr<EntityBase> FreshCopy(const T& entity) {
-  auto copy = std::make_shared<T>(entity);
-  copy->id = 0;
-  copy->drawing.reset();
-  copy->space = nullptr;
-  copy->self.reset();
-  copy->erased = false;
-  copy->highlighted = false;
-  copy->hiddenByCommand = false;
-  return copy;
-}
 
 void Extend(geom::Box3& box, bool& any, const geom::Vec3& p) {
   for (int k = 0; k < 3; ++k) {
@@ -101,43 +84,15 @@ std::optional<geom::Box3> MTextEntity::Bounds() const {
 void MTextEntity::ApplyMotion(const geom::Matrix4& motion) { insertion = motion.ApplyToPoint(insertion); }
 std::shared_ptr<EntityBase> MTextEntity::Clone() const { return FreshCopy(*this); }
 
-std::string MTextEntity::TextString() {
-  Enter("TextString");
-  return text;
-}
-void MTextEntity::SetTextString(const std::string& value) {
-  Enter("TextString");
-  text = value;
-}
-cad::Point3 MTextEntity::InsertionPoint() {
-  Enter("InsertionPoint");
-  return insertion;
-}
-void MTextEntity::SetInsertionPoint(const cad::Point3& value) {
-  Enter("InsertionPoint");
-  insertion = value;
-}
-double MTextEntity::Width() {
-  Enter("Width");
-  return width;
-}
 void MTextEntity::SetWidth(double value) {
   Enter("Width");
   if (!(value >= 0)) BadArgument("MText width");
   width = value;
 }
-double MTextEntity::Height() {
-  Enter("Height");
-  return height;
-}
 void MTextEntity::SetHeight(double value) {
   Enter("Height");
   if (!(value > 0)) BadArgument("MText height");
   height = value;
-}
-std::string MTextEntity::StyleName() {
-  Enter("StyleName");
-  return style;
 }
 
 // ---- DimAligned ----
@@ -164,25 +119,9 @@ void DimAlignedEntity::ApplyMotion(const geom::Matrix4& motion) {
 }
 std::shared_ptr<EntityBase> DimAlignedEntity::Clone() const { return FreshCopy(*this); }
 
-cad::Point3 DimAlignedEntity::ExtLine1Point() {
-  Enter("ExtLine1Point");
-  return p1;
-}
-cad::Point3 DimAlignedEntity::ExtLine2Point() {
-  Enter("ExtLine2Point");
-  return p2;
-}
-cad::Point3 DimAlignedEntity::TextPosition() {
-  Enter("TextPosition");
-  return textPosition;
-}
 double DimAlignedEntity::Measurement() {
   Enter("Measurement");
   return geom::Norm(geom::Subtract(p2, p1));
-}
-std::string DimAlignedEntity::StyleName() {
-  Enter("StyleName");
-  return style;
 }
 
 // ---- MLeader ----
@@ -211,10 +150,6 @@ void MLeaderEntity::ApplyMotion(const geom::Matrix4& motion) {
 }
 std::shared_ptr<EntityBase> MLeaderEntity::Clone() const { return FreshCopy(*this); }
 
-int32_t MLeaderEntity::ContentType() {
-  Enter("ContentType");
-  return contentType;
-}
 void MLeaderEntity::SetContentType(int32_t type) {
   Enter("ContentType");
   if (type != cad::kContentNone && type != cad::kContentBlock && type != cad::kContentMText) {
@@ -230,10 +165,6 @@ void MLeaderEntity::SetTextString(const std::string& value) {
   Enter("TextString");
   if (contentType != cad::kContentMText) BadArgument("the leader's content is no MText");
   text = value;
-}
-std::string MLeaderEntity::ContentBlockName() {
-  Enter("ContentBlockName");
-  return block;
 }
 void MLeaderEntity::SetContentBlockName(const std::string& name) {
   auto d = Enter("ContentBlockName");
@@ -270,10 +201,6 @@ void MLeaderEntity::SetBlockAttributeValue(cad::ObjectId definitionId, const std
   auto d = Enter("SetBlockAttributeValue");
   const auto* def = ContentDefinition(*d, block, definitionId);
   attributeValues[runtime::UCase(def->tag)] = value;
-}
-std::string MLeaderEntity::StyleName() {
-  Enter("StyleName");
-  return style;
 }
 void MLeaderEntity::SetStyleName(const std::string& name) {
   auto d = Enter("StyleName");
@@ -366,71 +293,31 @@ bool PViewportEntity::Freezes(const std::string& layerName) const {
                      [&](const std::string& l) { return runtime::EqualsNoCase(l, layerName); });
 }
 
-cad::Point3 PViewportEntity::Center() {
-  Enter("Center");
-  return center;
-}
-void PViewportEntity::SetCenter(const cad::Point3& value) {
-  Enter("Center");
-  center = value;
-}
-double PViewportEntity::Width() {
-  Enter("Width");
-  return width;
-}
 void PViewportEntity::SetWidth(double value) {
   Enter("Width");
   if (!(value > 0)) BadArgument("viewport width");
   width = value;
-}
-double PViewportEntity::Height() {
-  Enter("Height");
-  return height;
 }
 void PViewportEntity::SetHeight(double value) {
   Enter("Height");
   if (!(value > 0)) BadArgument("viewport height");
   height = value;
 }
-cad::Point3 PViewportEntity::Direction() {
-  Enter("Direction");
-  return view.direction;
-}
 void PViewportEntity::SetDirection(const cad::Point3& value) {
   Enter("Direction");
   if (!(geom::Norm(value) > 0)) BadArgument("zero view direction");
   view.direction = value;
-}
-cad::Point3 PViewportEntity::Target() {
-  Enter("Target");
-  return view.target;
-}
-void PViewportEntity::SetTarget(const cad::Point3& value) {
-  Enter("Target");
-  view.target = value;
-}
-double PViewportEntity::TwistAngle() {
-  Enter("TwistAngle");
-  return view.twist;
 }
 void PViewportEntity::SetTwistAngle(double value) {
   Enter("TwistAngle");
   if (!std::isfinite(value)) BadArgument("twist angle");
   view.twist = value;
 }
-double PViewportEntity::CustomScale() {
-  Enter("CustomScale");
-  return scale;
-}
 void PViewportEntity::SetCustomScale(double value) {
   Enter("CustomScale");
   if (!(value > 0) || !std::isfinite(value)) BadArgument("viewport scale");
   scale = value;
   standardScale = cad::kVpCustomScale;
-}
-int32_t PViewportEntity::StandardScale() {
-  Enter("StandardScale");
-  return standardScale;
 }
 void PViewportEntity::SetStandardScale(int32_t value) {
   Enter("StandardScale");
@@ -442,22 +329,6 @@ void PViewportEntity::SetStandardScale(int32_t value) {
   if (ratio == 0) BadArgument("standard scale " + std::to_string(value));
   standardScale = value;
   scale = ratio;
-}
-bool PViewportEntity::DisplayLocked() {
-  Enter("DisplayLocked");
-  return locked;
-}
-void PViewportEntity::SetDisplayLocked(bool value) {
-  Enter("DisplayLocked");
-  locked = value;
-}
-void PViewportEntity::Display(bool value) {
-  Enter("Display");
-  on = value;
-}
-bool PViewportEntity::ViewportOn() {
-  Enter("ViewportOn");
-  return on;
 }
 void PViewportEntity::Update() {
   auto d = Enter("Update");

@@ -42,15 +42,17 @@ class MTextEntity : public EntityImpl<cad::MText> {
   void ApplyMotion(const geom::Matrix4& motion) override;
   std::shared_ptr<EntityBase> Clone() const override;
 
-  std::string TextString() override;
-  void SetTextString(const std::string& value) override;
-  cad::Point3 InsertionPoint() override;
-  void SetInsertionPoint(const cad::Point3& value) override;
-  double Width() override;
+  std::string TextString() override { return Get("TextString", text); }
+  void SetTextString(const std::string& value) override { Set("TextString", text, value); }
+  cad::Point3 InsertionPoint() override { return Get("InsertionPoint", insertion); }
+  void SetInsertionPoint(const cad::Point3& value) override {
+    Set("InsertionPoint", insertion, value);
+  }
+  double Width() override { return Get("Width", width); }
   void SetWidth(double value) override;
-  double Height() override;
+  double Height() override { return Get("Height", height); }
   void SetHeight(double value) override;
-  std::string StyleName() override;
+  std::string StyleName() override { return Get("StyleName", style); }
 
   geom::Vec3 insertion{};
   double width = 0;
@@ -72,11 +74,11 @@ class DimAlignedEntity : public EntityImpl<cad::DimAligned> {
   void ApplyMotion(const geom::Matrix4& motion) override;
   std::shared_ptr<EntityBase> Clone() const override;
 
-  cad::Point3 ExtLine1Point() override;
-  cad::Point3 ExtLine2Point() override;
-  cad::Point3 TextPosition() override;
+  cad::Point3 ExtLine1Point() override { return Get("ExtLine1Point", p1); }
+  cad::Point3 ExtLine2Point() override { return Get("ExtLine2Point", p2); }
+  cad::Point3 TextPosition() override { return Get("TextPosition", textPosition); }
   double Measurement() override;
-  std::string StyleName() override;
+  std::string StyleName() override { return Get("StyleName", style); }
 
   geom::Vec3 p1{};
   geom::Vec3 p2{};
@@ -97,15 +99,15 @@ class MLeaderEntity : public EntityImpl<cad::MLeader> {
   void ApplyMotion(const geom::Matrix4& motion) override;
   std::shared_ptr<EntityBase> Clone() const override;
 
-  int32_t ContentType() override;
+  int32_t ContentType() override { return Get("ContentType", contentType); }
   void SetContentType(int32_t type) override;
   std::string TextString() override;
   void SetTextString(const std::string& value) override;
-  std::string ContentBlockName() override;
+  std::string ContentBlockName() override { return Get("ContentBlockName", block); }
   void SetContentBlockName(const std::string& name) override;
   std::string GetBlockAttributeValue(cad::ObjectId attributeDefinitionId) override;
   void SetBlockAttributeValue(cad::ObjectId attributeDefinitionId, const std::string& value) override;
-  std::string StyleName() override;
+  std::string StyleName() override { return Get("StyleName", style); }
   void SetStyleName(const std::string& name) override;
   int32_t LeaderLineCount() override;
   std::vector<cad::Point3> GetLeaderLineVertices(int32_t leaderLineIndex) override;
@@ -138,26 +140,26 @@ class PViewportEntity : public EntityImpl<cad::PViewport> {
   void ApplyMotion(const geom::Matrix4& motion) override;
   std::shared_ptr<EntityBase> Clone() const override;
 
-  cad::Point3 Center() override;
-  void SetCenter(const cad::Point3& value) override;
-  double Width() override;
+  cad::Point3 Center() override { return Get("Center", center); }
+  void SetCenter(const cad::Point3& value) override { Set("Center", center, value); }
+  double Width() override { return Get("Width", width); }
   void SetWidth(double value) override;
-  double Height() override;
+  double Height() override { return Get("Height", height); }
   void SetHeight(double value) override;
-  cad::Point3 Direction() override;
+  cad::Point3 Direction() override { return Get("Direction", view.direction); }
   void SetDirection(const cad::Point3& value) override;
-  cad::Point3 Target() override;
-  void SetTarget(const cad::Point3& value) override;
-  double TwistAngle() override;
+  cad::Point3 Target() override { return Get("Target", view.target); }
+  void SetTarget(const cad::Point3& value) override { Set("Target", view.target, value); }
+  double TwistAngle() override { return Get("TwistAngle", view.twist); }
   void SetTwistAngle(double value) override;
-  double CustomScale() override;
+  double CustomScale() override { return Get("CustomScale", scale); }
   void SetCustomScale(double value) override;
-  int32_t StandardScale() override;
+  int32_t StandardScale() override { return Get("StandardScale", standardScale); }
   void SetStandardScale(int32_t value) override;
-  bool DisplayLocked() override;
-  void SetDisplayLocked(bool value) override;
-  void Display(bool on) override;
-  bool ViewportOn() override;
+  bool DisplayLocked() override { return Get("DisplayLocked", locked); }
+  void SetDisplayLocked(bool value) override { Set("DisplayLocked", locked, value); }
+  void Display(bool value) override { Set("Display", on, value); }
+  bool ViewportOn() override { return Get("ViewportOn", on); }
   void Update() override;
 
   // Sheet <-> DCS of the view: sheet = center + scale * (dcs - viewCenter).

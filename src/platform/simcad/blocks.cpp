@@ -6,29 +6,13 @@
 #include <cmath>
 
 #include "platform/simcad/drawing.h"
+#include "platform/simcad/errors.h"
 
 namespace simcad {
 namespace {
 
-[[noreturn]] void BadArgument(const std::string& what) {
-  throw runtime::Error(cad::kErrInvalidArgument, "Invalid argument: " + what);
-}
-
 void CheckTag(const std::string& tag) {
   if (tag.empty() || tag.find(' ') != std::string::npos) BadArgument("attribute tag \"" + tag + "\"");
-}
-
-template <class T>
-std::shared_ptr<T> FreshCopy(const T& entity) {
-  auto copy = std::make_shared<T>(entity);
-  copy->id = 0;
-  copy->drawing.reset();
-  copy->space = nullptr;
-  copy->self.reset();
-  copy->erased = false;
-  copy->highlighted = false;
-  copy->hiddenByCommand = false;
-  return copy;
 }
 
 // A text's box: from its insertion point right by 0.6 of the height per character, up by the
@@ -53,93 +37,35 @@ void Extend(geom::Box3& box, bool& any, const geom::Box3& more) {
 
 }  // namespace
 
-// ---- Attribute definitions ----
+// ---- Attribute definitions and attributes ----
+
+template <class I>
+void AttributeTextImpl<I>::SetTagString(const std::string& v) {
+  this->Enter("TagString");
+  CheckTag(v);
+  tag = v;
+}
+
+template class AttributeTextImpl<cad::AttributeDefinition>;
+template class AttributeTextImpl<cad::Attribute>;
 
 AttributeDefinitionEntity::AttributeDefinitionEntity(double h, int32_t m, std::string p,
                                                      const geom::Vec3& ins, std::string t,
                                                      std::string v)
-    : height(h), mode(m), prompt(std::move(p)), insertion(ins), tag(std::move(t)), value(std::move(v)) {}
+    : AttributeTextImpl(std::move(t), std::move(v), ins, h), mode(m), prompt(std::move(p)) {}
 
 std::optional<geom::Box3> AttributeDefinitionEntity::Bounds() const {
   return TextBox(insertion, tag, height);
 }
-void AttributeDefinitionEntity::ApplyMotion(const geom::Matrix4& motion) {
-  insertion = motion.ApplyToPoint(insertion);
-}
 std::shared_ptr<EntityBase> AttributeDefinitionEntity::Clone() const { return FreshCopy(*this); }
 
-std::string AttributeDefinitionEntity::TagString() {
-  Enter("TagString");
-  return tag;
-}
-void AttributeDefinitionEntity::SetTagString(const std::string& v) {
-  Enter("TagString");
-  CheckTag(v);
-  tag = v;
-}
-std::string AttributeDefinitionEntity::TextString() {
-  Enter("TextString");
-  return value;
-}
-void AttributeDefinitionEntity::SetTextString(const std::string& v) {
-  Enter("TextString");
-  value = v;
-}
-cad::Point3 AttributeDefinitionEntity::InsertionPoint() {
-  Enter("InsertionPoint");
-  return insertion;
-}
-double AttributeDefinitionEntity::Height() {
-  Enter("Height");
-  return height;
-}
-std::string AttributeDefinitionEntity::PromptString() {
-  Enter("PromptString");
-  return prompt;
-}
-int32_t AttributeDefinitionEntity::Mode() {
-  Enter("Mode");
-  return mode;
-}
 bool AttributeDefinitionEntity::Constant() {
   Enter("Constant");
   return (mode & cad::kAttributeConstant) != 0;
 }
 
-// ---- Attributes of references ----
-
-AttributeEntity::AttributeEntity(std::string t, std::string v, const geom::Vec3& ins, double h)
-    : tag(std::move(t)), value(std::move(v)), insertion(ins), height(h) {}
-
 std::optional<geom::Box3> AttributeEntity::Bounds() const { return TextBox(insertion, value, height); }
-void AttributeEntity::ApplyMotion(const geom::Matrix4& motion) { insertion = motion.ApplyToPoint(insertion); }
 std::shared_ptr<EntityBase> AttributeEntity::Clone() const { return FreshCopy(*this); }
-
-std::string AttributeEntity::TagString() {
-  Enter("TagString");
-  return tag;
-}
-void AttributeEntity::SetTagString(const std::string& v) {
-  Enter("TagString");
-  CheckTag(v);
-  tag = v;
-}
-std::string AttributeEntity::TextString() {
-  Enter("TextString");
-  return value;
-}
-void AttributeEntity::SetTextString(const std::string& v) {
-  Enter("TextString");
-  value = v;
-}
-cad::Point3 AttributeEntity::InsertionPoint() {
-  Enter("InsertionPoint");
-  return insertion;
-}
-double AttributeEntity::Height() {
-  Enter("Height");
-  return height;
-}
 
 // ---- Block references ----
 
@@ -203,40 +129,16 @@ std::shared_ptr<EntityBase> BlockReferenceEntity::Clone() const {
   return copy;
 }
 
-std::string BlockReferenceEntity::Name() {
-  Enter("Name");
-  return name;
-}
 std::string BlockReferenceEntity::EffectiveName() {
   auto d = Enter("EffectiveName");
   const Space* def = d->FindBlockDefinition(name);
   return def != nullptr && !def->effectiveName.empty() ? def->effectiveName : name;
-}
-cad::Point3 BlockReferenceEntity::InsertionPoint() {
-  Enter("InsertionPoint");
-  return insertion;
 }
 void BlockReferenceEntity::SetInsertionPoint(const cad::Point3& value) {
   Enter("InsertionPoint");
   const geom::Vec3 shift = geom::Subtract(value, insertion);
   insertion = value;
   for (auto& a : attributes) a->insertion = geom::Add(a->insertion, shift);
-}
-double BlockReferenceEntity::Rotation() {
-  Enter("Rotation");
-  return rotation;
-}
-double BlockReferenceEntity::XScaleFactor() {
-  Enter("XScaleFactor");
-  return scale[0];
-}
-double BlockReferenceEntity::YScaleFactor() {
-  Enter("YScaleFactor");
-  return scale[1];
-}
-double BlockReferenceEntity::ZScaleFactor() {
-  Enter("ZScaleFactor");
-  return scale[2];
 }
 bool BlockReferenceEntity::HasAttributes() {
   Enter("HasAttributes");

@@ -13,7 +13,32 @@ namespace simcad {
 class Drawing;
 class Space;
 
-class AttributeDefinitionEntity : public EntityImpl<cad::AttributeDefinition> {
+// What attribute definitions and the attributes of references share: the tag (no spaces), the
+// text, the insertion point and the height.
+template <class I>
+class AttributeTextImpl : public EntityImpl<I> {
+ public:
+  AttributeTextImpl(std::string t, std::string v, const geom::Vec3& ins, double h)
+      : tag(std::move(t)), value(std::move(v)), insertion(ins), height(h) {}
+
+  void ApplyMotion(const geom::Matrix4& motion) override {
+    insertion = motion.ApplyToPoint(insertion);
+  }
+
+  std::string TagString() override { return this->Get("TagString", tag); }
+  void SetTagString(const std::string& v) override;
+  std::string TextString() override { return this->Get("TextString", value); }
+  void SetTextString(const std::string& v) override { this->Set("TextString", value, v); }
+  cad::Point3 InsertionPoint() override { return this->Get("InsertionPoint", insertion); }
+  double Height() override { return this->Get("Height", height); }
+
+  std::string tag;
+  std::string value;
+  geom::Vec3 insertion{};
+  double height = 2.5;
+};
+
+class AttributeDefinitionEntity : public AttributeTextImpl<cad::AttributeDefinition> {
  public:
   AttributeDefinitionEntity(double height, int32_t mode, std::string prompt,
                             const geom::Vec3& insertion, std::string tag, std::string value);
@@ -22,50 +47,26 @@ class AttributeDefinitionEntity : public EntityImpl<cad::AttributeDefinition> {
   const char* DxfName() const override { return "ATTDEF"; }
   const char* AcDbName() const override { return "AcDbAttributeDefinition"; }
   std::optional<geom::Box3> Bounds() const override;
-  void ApplyMotion(const geom::Matrix4& motion) override;
   std::shared_ptr<EntityBase> Clone() const override;
 
-  std::string TagString() override;
-  void SetTagString(const std::string& value) override;
-  std::string TextString() override;
-  void SetTextString(const std::string& value) override;
-  cad::Point3 InsertionPoint() override;
-  double Height() override;
-  std::string PromptString() override;
-  int32_t Mode() override;
+  std::string PromptString() override { return Get("PromptString", prompt); }
+  int32_t Mode() override { return Get("Mode", mode); }
   bool Constant() override;
 
-  double height = 2.5;
   int32_t mode = 0;
   std::string prompt;
-  geom::Vec3 insertion{};
-  std::string tag;
-  std::string value;
 };
 
 // An attribute of a block reference; it lives with its reference, in no space of its own.
-class AttributeEntity : public EntityImpl<cad::Attribute> {
+class AttributeEntity : public AttributeTextImpl<cad::Attribute> {
  public:
-  AttributeEntity(std::string tag, std::string value, const geom::Vec3& insertion, double height);
+  using AttributeTextImpl::AttributeTextImpl;
 
   const char* ClassName() const override { return "Attribute"; }
   const char* DxfName() const override { return "ATTRIB"; }
   const char* AcDbName() const override { return "AcDbAttribute"; }
   std::optional<geom::Box3> Bounds() const override;
-  void ApplyMotion(const geom::Matrix4& motion) override;
   std::shared_ptr<EntityBase> Clone() const override;
-
-  std::string TagString() override;
-  void SetTagString(const std::string& value) override;
-  std::string TextString() override;
-  void SetTextString(const std::string& value) override;
-  cad::Point3 InsertionPoint() override;
-  double Height() override;
-
-  std::string tag;
-  std::string value;
-  geom::Vec3 insertion{};
-  double height = 2.5;
 };
 
 class BlockReferenceEntity : public EntityImpl<cad::BlockReference> {
@@ -85,14 +86,14 @@ class BlockReferenceEntity : public EntityImpl<cad::BlockReference> {
   std::shared_ptr<EntityBase> Clone() const override;
   bool AttributesFollow() const override { return !attributes.empty(); }
 
-  std::string Name() override;
+  std::string Name() override { return Get("Name", name); }
   std::string EffectiveName() override;
-  cad::Point3 InsertionPoint() override;
+  cad::Point3 InsertionPoint() override { return Get("InsertionPoint", insertion); }
   void SetInsertionPoint(const cad::Point3& value) override;
-  double Rotation() override;
-  double XScaleFactor() override;
-  double YScaleFactor() override;
-  double ZScaleFactor() override;
+  double Rotation() override { return Get("Rotation", rotation); }
+  double XScaleFactor() override { return Get("XScaleFactor", scale[0]); }
+  double YScaleFactor() override { return Get("YScaleFactor", scale[1]); }
+  double ZScaleFactor() override { return Get("ZScaleFactor", scale[2]); }
   bool HasAttributes() override;
   std::vector<cad::AttributePtr> GetAttributes() override;
   std::vector<cad::AttributePtr> GetConstantAttributes() override;

@@ -5,30 +5,16 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "platform/runtime/text.h"
 #include "platform/simcad/blocks.h"
 #include "platform/simcad/entities.h"
+#include "platform/simcad/errors.h"
 #include "platform/simcad/world.h"
 
 namespace simcad {
 namespace {
-
-[[noreturn]] void BadArgument(const std::string& what) {
-  throw runtime::Error(cad::kErrInvalidArgument, "Invalid argument: " + what);
-}
-
-[[noreturn]] void KeyNotFound(const std::string& what) {
-  throw runtime::Error(cad::kErrKeyNotFound, "Key not found: " + what);
-}
-
-template <class T>
-std::shared_ptr<T> AtIndex(const std::vector<std::shared_ptr<T>>& items, int32_t index) {
-  if (index < 0 || index >= static_cast<int32_t>(items.size())) {
-    BadArgument("index " + std::to_string(index));
-  }
-  return items[static_cast<size_t>(index)];
-}
 
 template <class T>
 T* ByName(const std::vector<std::shared_ptr<T>>& items, const std::string& name) {
@@ -46,6 +32,13 @@ std::shared_ptr<T> SharedByName(const std::vector<std::shared_ptr<T>>& items,
   }
   return nullptr;
 }
+
+// The name a collection finds a record by; a layout goes by its space's layout name.
+template <class Record>
+const std::string& NameOf(const Record& record) {
+  return record.name;
+}
+const std::string& NameOf(const LayoutRecord& layout) { return layout.space->LayoutName(); }
 
 // Names of symbol-table records may not hold these characters.
 void CheckRecordName(const std::string& name, const char* what) {
@@ -77,42 +70,42 @@ std::shared_ptr<Drawing> EnterRecord(const std::weak_ptr<Drawing>& drawing, bool
 Drawing* Space::Owner() const { return drawing_.lock().get(); }
 
 cad::ObjectId Space::ObjectID() {
-  EnterRecord(drawing_, false, "Block", "ObjectID");
+  Enter("ObjectID");
   return id_;
 }
 
 std::string Space::ObjectName() {
-  EnterRecord(drawing_, false, "Block", "ObjectName");
+  Enter("ObjectName");
   return "AcDbBlockTableRecord";
 }
 
 void Space::Delete() {
-  EnterRecord(drawing_, false, "Block", "Delete");
+  Enter("Delete");
   BadArgument("a layout's space cannot be deleted");
 }
 
 std::string Space::Name() {
-  EnterRecord(drawing_, false, "Block", "Name");
+  Enter("Name");
   return name_;
 }
 
 int32_t Space::Count() {
-  EnterRecord(drawing_, false, "Block", "Count");
+  Enter("Count");
   return static_cast<int32_t>(entities_.size());
 }
 
 cad::EntityPtr Space::Item(int32_t index) {
-  EnterRecord(drawing_, false, "Block", "Item");
+  Enter("Item");
   return AtIndex(entities_, index)->Self();
 }
 
 std::vector<cad::EntityPtr> Space::Items() {
-  EnterRecord(drawing_, false, "Block", "Items");
+  Enter("Items");
   return Selves(entities_);
 }
 
 cad::LinePtr Space::AddLine(const cad::Point3& start, const cad::Point3& end) {
-  auto d = EnterRecord(drawing_, false, "Block", "AddLine");
+  auto d = Enter("AddLine");
   auto line = std::static_pointer_cast<LineEntity>(MakeLine(start, end));
   line->layer = d->CurrentLayerName();
   d->Add(*this, line);
@@ -121,7 +114,7 @@ cad::LinePtr Space::AddLine(const cad::Point3& start, const cad::Point3& end) {
 
 cad::TablePtr Space::AddTable(const cad::Point3& insertion, int32_t rows, int32_t columns,
                               double rowHeight, double columnWidth) {
-  auto d = EnterRecord(drawing_, false, "Block", "AddTable");
+  auto d = Enter("AddTable");
   if (rows < 2 || columns < 1 || !(rowHeight > 0) || !(columnWidth > 0)) {
     BadArgument("table size");
   }
@@ -135,17 +128,9 @@ cad::TablePtr Space::AddTable(const cad::Point3& insertion, int32_t rows, int32_
 // ---- Records ----
 
 LayerRecord::LayerRecord(std::weak_ptr<Drawing> d, cad::ObjectId i, std::string n)
-    : drawing(std::move(d)), id(i), name(std::move(n)) {}
-cad::ObjectId LayerRecord::ObjectID() {
-  EnterRecord(drawing, erased, "Layer", "ObjectID");
-  return id;
-}
-std::string LayerRecord::ObjectName() {
-  EnterRecord(drawing, erased, "Layer", "ObjectName");
-  return "AcDbLayerTableRecord";
-}
+    : RecordImpl(std::move(d), i, "Layer", "AcDbLayerTableRecord"), name(std::move(n)) {}
 void LayerRecord::Delete() {
-  auto d = EnterRecord(drawing, erased, "Layer", "Delete");
+  auto d = Enter("Delete");
   if (name == "0" || runtime::EqualsNoCase(name, d->CurrentLayerName())) {
     BadArgument("layer " + name + " cannot be deleted");
   }
@@ -156,192 +141,84 @@ void LayerRecord::Delete() {
   }
   d->DropLayer(this);
 }
-std::string LayerRecord::Name() {
-  EnterRecord(drawing, erased, "Layer", "Name");
-  return name;
-}
-int32_t LayerRecord::Color() {
-  EnterRecord(drawing, erased, "Layer", "Color");
-  return color;
-}
 void LayerRecord::SetColor(int32_t value) {
-  EnterRecord(drawing, erased, "Layer", "Color");
+  Enter("Color");
   if (value < 1 || value > 255) BadArgument("layer colour " + std::to_string(value));
   color = value;
 }
-bool LayerRecord::LayerOn() {
-  EnterRecord(drawing, erased, "Layer", "LayerOn");
-  return on;
-}
-void LayerRecord::SetLayerOn(bool value) {
-  EnterRecord(drawing, erased, "Layer", "LayerOn");
-  on = value;
-}
-bool LayerRecord::Freeze() {
-  EnterRecord(drawing, erased, "Layer", "Freeze");
-  return frozen;
-}
 void LayerRecord::SetFreeze(bool value) {
-  auto d = EnterRecord(drawing, erased, "Layer", "Freeze");
+  auto d = Enter("Freeze");
   if (value && runtime::EqualsNoCase(name, d->CurrentLayerName())) {
     BadArgument("the current layer cannot be frozen");
   }
   frozen = value;
 }
-bool LayerRecord::Lock() {
-  EnterRecord(drawing, erased, "Layer", "Lock");
-  return locked;
-}
-void LayerRecord::SetLock(bool value) {
-  EnterRecord(drawing, erased, "Layer", "Lock");
-  locked = value;
-}
 
 LayoutRecord::LayoutRecord(std::weak_ptr<Drawing> d, cad::ObjectId i, std::shared_ptr<Space> s)
-    : drawing(std::move(d)), id(i), space(std::move(s)) {}
-cad::ObjectId LayoutRecord::ObjectID() {
-  EnterRecord(drawing, erased, "Layout", "ObjectID");
-  return id;
-}
-std::string LayoutRecord::ObjectName() {
-  EnterRecord(drawing, erased, "Layout", "ObjectName");
-  return "AcDbLayout";
-}
+    : RecordImpl(std::move(d), i, "Layout", "AcDbLayout"), space(std::move(s)) {}
 void LayoutRecord::Delete() {
-  auto d = EnterRecord(drawing, erased, "Layout", "Delete");
+  auto d = Enter("Delete");
   if (!space->IsPaper()) BadArgument("the model layout cannot be deleted");
   d->DropLayout(this);
 }
 std::string LayoutRecord::Name() {
-  EnterRecord(drawing, erased, "Layout", "Name");
+  Enter("Name");
   return space->LayoutName();
 }
 bool LayoutRecord::ModelType() {
-  EnterRecord(drawing, erased, "Layout", "ModelType");
+  Enter("ModelType");
   return !space->IsPaper();
-}
-cad::BlockPtr LayoutRecord::Block() {
-  EnterRecord(drawing, erased, "Layout", "Block");
-  return space;
 }
 
 TextStyleRecord::TextStyleRecord(std::weak_ptr<Drawing> d, cad::ObjectId i, std::string n)
-    : drawing(std::move(d)), id(i), name(std::move(n)) {}
-cad::ObjectId TextStyleRecord::ObjectID() {
-  EnterRecord(drawing, erased, "TextStyle", "ObjectID");
-  return id;
-}
-std::string TextStyleRecord::ObjectName() {
-  EnterRecord(drawing, erased, "TextStyle", "ObjectName");
-  return "AcDbTextStyleTableRecord";
-}
+    : RecordImpl(std::move(d), i, "TextStyle", "AcDbTextStyleTableRecord"), name(std::move(n)) {}
 void TextStyleRecord::Delete() {
-  auto d = EnterRecord(drawing, erased, "TextStyle", "Delete");
+  auto d = Enter("Delete");
   if (runtime::EqualsNoCase(name, "Standard") ||
       runtime::EqualsNoCase(name, d->CurrentTextStyleName())) {
     BadArgument("text style " + name + " cannot be deleted");
   }
   d->DropTextStyle(this);
 }
-std::string TextStyleRecord::Name() {
-  EnterRecord(drawing, erased, "TextStyle", "Name");
-  return name;
-}
-cad::Font TextStyleRecord::GetFont() {
-  EnterRecord(drawing, erased, "TextStyle", "GetFont");
-  return font;
-}
 void TextStyleRecord::SetFont(const std::string& typeface, bool bold, bool italic, int32_t charset,
                               int32_t pitchAndFamily) {
-  EnterRecord(drawing, erased, "TextStyle", "SetFont");
+  Enter("SetFont");
   font = cad::Font{typeface, bold, italic, charset, pitchAndFamily};
 }
-double TextStyleRecord::Height() {
-  EnterRecord(drawing, erased, "TextStyle", "Height");
-  return height;
-}
 void TextStyleRecord::SetHeight(double value) {
-  EnterRecord(drawing, erased, "TextStyle", "Height");
+  Enter("Height");
   if (!(value >= 0)) BadArgument("text height");
   height = value;
 }
-double TextStyleRecord::Width() {
-  EnterRecord(drawing, erased, "TextStyle", "Width");
-  return width;
-}
 void TextStyleRecord::SetWidth(double value) {
-  EnterRecord(drawing, erased, "TextStyle", "Width");
+  Enter("Width");
   if (!(value > 0)) BadArgument("width factor");
   width = value;
 }
-double TextStyleRecord::ObliqueAngle() {
-  EnterRecord(drawing, erased, "TextStyle", "ObliqueAngle");
-  return oblique;
-}
 void TextStyleRecord::SetObliqueAngle(double angle) {
-  EnterRecord(drawing, erased, "TextStyle", "ObliqueAngle");
+  Enter("ObliqueAngle");
   if (!(std::abs(angle) <= 85.0 * std::numbers::pi / 180.0)) BadArgument("oblique angle");
   oblique = angle;
 }
 
 UcsRecord::UcsRecord(std::weak_ptr<Drawing> d, cad::ObjectId i, std::string n)
-    : drawing(std::move(d)), id(i), name(std::move(n)) {}
-cad::ObjectId UcsRecord::ObjectID() {
-  EnterRecord(drawing, erased, "Ucs", "ObjectID");
-  return id;
-}
-std::string UcsRecord::ObjectName() {
-  EnterRecord(drawing, erased, "Ucs", "ObjectName");
-  return "AcDbUCSTableRecord";
-}
+    : RecordImpl(std::move(d), i, "Ucs", "AcDbUCSTableRecord"), name(std::move(n)) {}
 void UcsRecord::Delete() {
-  auto d = EnterRecord(drawing, erased, "Ucs", "Delete");
+  auto d = Enter("Delete");
   if (d->FindUcs(name) != this) BadArgument("the world UCS cannot be deleted");
   d->DropUcs(this);
 }
-std::string UcsRecord::Name() {
-  EnterRecord(drawing, erased, "Ucs", "Name");
-  return name;
-}
-cad::Point3 UcsRecord::Origin() {
-  EnterRecord(drawing, erased, "Ucs", "Origin");
-  return origin;
-}
-void UcsRecord::SetOrigin(const cad::Point3& value) {
-  EnterRecord(drawing, erased, "Ucs", "Origin");
-  origin = value;
-}
-cad::Point3 UcsRecord::XVector() {
-  EnterRecord(drawing, erased, "Ucs", "XVector");
-  return xAxis;
-}
-cad::Point3 UcsRecord::YVector() {
-  EnterRecord(drawing, erased, "Ucs", "YVector");
-  return yAxis;
-}
 cad::Matrix4 UcsRecord::GetUCSMatrix() {
-  EnterRecord(drawing, erased, "Ucs", "GetUCSMatrix");
+  Enter("GetUCSMatrix");
   return ToCad(Matrix());
 }
 geom::Matrix4 UcsRecord::Matrix() const { return geom::Matrix4::Frame(origin, xAxis, yAxis, zAxis); }
 
 GroupRecord::GroupRecord(std::weak_ptr<Drawing> d, cad::ObjectId i, std::string n)
-    : drawing(std::move(d)), id(i), name(std::move(n)) {}
-cad::ObjectId GroupRecord::ObjectID() {
-  EnterRecord(drawing, erased, "Group", "ObjectID");
-  return id;
-}
-std::string GroupRecord::ObjectName() {
-  EnterRecord(drawing, erased, "Group", "ObjectName");
-  return "AcDbGroup";
-}
+    : RecordImpl(std::move(d), i, "Group", "AcDbGroup"), name(std::move(n)) {}
 void GroupRecord::Delete() {
-  auto d = EnterRecord(drawing, erased, "Group", "Delete");
+  auto d = Enter("Delete");
   d->DropGroup(this);
-}
-std::string GroupRecord::Name() {
-  EnterRecord(drawing, erased, "Group", "Name");
-  return name;
 }
 std::vector<std::shared_ptr<EntityBase>> GroupRecord::Members() const {
   std::vector<std::shared_ptr<EntityBase>> out;
@@ -351,19 +228,19 @@ std::vector<std::shared_ptr<EntityBase>> GroupRecord::Members() const {
   return out;
 }
 int32_t GroupRecord::Count() {
-  EnterRecord(drawing, erased, "Group", "Count");
+  Enter("Count");
   return static_cast<int32_t>(Members().size());
 }
 cad::EntityPtr GroupRecord::Item(int32_t index) {
-  EnterRecord(drawing, erased, "Group", "Item");
+  Enter("Item");
   return AtIndex(Members(), index)->Self();
 }
 std::vector<cad::EntityPtr> GroupRecord::Items() {
-  EnterRecord(drawing, erased, "Group", "Items");
+  Enter("Items");
   return Selves(members);
 }
 void GroupRecord::AppendItems(const std::vector<cad::EntityPtr>& objects) {
-  auto d = EnterRecord(drawing, erased, "Group", "AppendItems");
+  auto d = Enter("AppendItems");
   std::vector<std::shared_ptr<EntityBase>> add;
   for (const auto& o : objects) {
     auto e = std::dynamic_pointer_cast<EntityBase>(o);
@@ -375,7 +252,7 @@ void GroupRecord::AppendItems(const std::vector<cad::EntityPtr>& objects) {
   }
 }
 void GroupRecord::RemoveItems(const std::vector<cad::EntityPtr>& objects) {
-  EnterRecord(drawing, erased, "Group", "RemoveItems");
+  Enter("RemoveItems");
   for (const auto& o : objects) {
     auto e = std::dynamic_pointer_cast<EntityBase>(o);
     std::erase(members, e);
@@ -383,254 +260,159 @@ void GroupRecord::RemoveItems(const std::vector<cad::EntityPtr>& objects) {
 }
 
 ViewportRecord::ViewportRecord(std::weak_ptr<Drawing> d, cad::ObjectId i)
-    : drawing(std::move(d)), id(i) {}
-cad::ObjectId ViewportRecord::ObjectID() {
-  EnterRecord(drawing, false, "Viewport", "ObjectID");
-  return id;
-}
-std::string ViewportRecord::ObjectName() {
-  EnterRecord(drawing, false, "Viewport", "ObjectName");
-  return "AcDbViewportTableRecord";
-}
+    : RecordImpl(std::move(d), i, "Viewport", "AcDbViewportTableRecord") {}
 void ViewportRecord::Delete() {
-  EnterRecord(drawing, false, "Viewport", "Delete");
+  Enter("Delete");
   BadArgument("the active viewport cannot be deleted");
 }
 std::string ViewportRecord::Name() {
-  EnterRecord(drawing, false, "Viewport", "Name");
+  Enter("Name");
   return "*Active";
 }
-cad::Point3 ViewportRecord::Direction() {
-  EnterRecord(drawing, false, "Viewport", "Direction");
-  return direction;
-}
 void ViewportRecord::SetDirection(const cad::Point3& value) {
-  EnterRecord(drawing, false, "Viewport", "Direction");
+  Enter("Direction");
   if (geom::Norm(value) == 0.0) BadArgument("zero view direction");
   direction = value;
 }
-cad::Point3 ViewportRecord::Center() {
-  EnterRecord(drawing, false, "Viewport", "Center");
-  return center;
-}
-void ViewportRecord::SetCenter(const cad::Point3& value) {
-  EnterRecord(drawing, false, "Viewport", "Center");
-  center = value;
-}
-double ViewportRecord::Height() {
-  EnterRecord(drawing, false, "Viewport", "Height");
-  return height;
-}
 void ViewportRecord::SetHeight(double value) {
-  EnterRecord(drawing, false, "Viewport", "Height");
+  Enter("Height");
   if (!(value > 0)) BadArgument("view height");
   height = value;
 }
 
 // ---- Collections ----
 
-class Drawing::LayerTable : public cad::Layers {
+// What every collection of the drawing's records answers: Count, Item by index or by name, and
+// Items. Each member enters as "Collection.Member", through the document for the collections
+// that only a document has.
+template <class I, class Record>
+class Drawing::RecordTable : public I {
  public:
-  explicit LayerTable(Drawing& d) : d_(d) {}
+  using ItemPtr = decltype(std::declval<I&>().Item(int32_t{}));
+
+  RecordTable(Drawing& d, const std::vector<std::shared_ptr<Record>>& items, const char* collection,
+              const char* what, bool documentOnly)
+      : d_(d), items_(items), collection_(collection), what_(what), documentOnly_(documentOnly) {}
+
   int32_t Count() override {
-    d_.EnterDatabase("Layers.Count");
-    return static_cast<int32_t>(d_.layers_.size());
+    Enter("Count");
+    return static_cast<int32_t>(items_.size());
   }
-  cad::LayerPtr Item(int32_t index) override {
-    d_.EnterDatabase("Layers.Item");
-    return AtIndex(d_.layers_, index);
+  ItemPtr Item(int32_t index) override {
+    Enter("Item");
+    return AtIndex(items_, index);
   }
-  cad::LayerPtr Item(const std::string& name) override {
-    d_.EnterDatabase("Layers.Item");
-    auto l = SharedByName(d_.layers_, name);
-    if (!l) KeyNotFound("layer " + name);
-    return l;
+  ItemPtr Item(const std::string& name) override {
+    Enter("Item");
+    auto record = Find(name);
+    if (!record) KeyNotFound(what_ + " " + name);
+    return record;
   }
-  std::vector<cad::LayerPtr> Items() override {
-    d_.EnterDatabase("Layers.Items");
-    return {d_.layers_.begin(), d_.layers_.end()};
+  std::vector<ItemPtr> Items() override {
+    Enter("Items");
+    return {items_.begin(), items_.end()};
   }
+
+ protected:
+  void Enter(const char* member) const {
+    const std::string name = std::string(collection_) + "." + member;
+    if (documentOnly_) {
+      d_.EnterDocument(name.c_str());
+    } else {
+      d_.EnterDatabase(name.c_str());
+    }
+  }
+  // The record of that name, without regard to case; null when none.
+  std::shared_ptr<Record> Find(const std::string& name) const {
+    for (const auto& item : items_) {
+      if (runtime::EqualsNoCase(NameOf(*item), name)) return item;
+    }
+    return nullptr;
+  }
+  [[noreturn]] void Duplicate(const std::string& name) const {
+    throw runtime::Error(cad::kErrDuplicateKey, "Duplicate record name: " + what_ + " " + name);
+  }
+
+  Drawing& d_;
+
+ private:
+  const std::vector<std::shared_ptr<Record>>& items_;
+  const char* collection_;
+  std::string what_;
+  bool documentOnly_;
+};
+
+class Drawing::LayerTable : public RecordTable<cad::Layers, LayerRecord> {
+ public:
+  explicit LayerTable(Drawing& d) : RecordTable(d, d.layers_, "Layers", "layer", false) {}
   cad::LayerPtr Add(const std::string& name) override {
-    d_.EnterDatabase("Layers.Add");
+    Enter("Add");
     CheckRecordName(name, "layer");
     d_.AddLayer(name);
     return SharedByName(d_.layers_, name);
   }
-
- private:
-  Drawing& d_;
 };
 
-class Drawing::LayoutTable : public cad::Layouts {
+class Drawing::LayoutTable : public RecordTable<cad::Layouts, LayoutRecord> {
  public:
-  explicit LayoutTable(Drawing& d) : d_(d) {}
-  int32_t Count() override {
-    d_.EnterDatabase("Layouts.Count");
-    return static_cast<int32_t>(d_.layouts_.size());
-  }
-  cad::LayoutPtr Item(int32_t index) override {
-    d_.EnterDatabase("Layouts.Item");
-    return AtIndex(d_.layouts_, index);
-  }
-  cad::LayoutPtr Item(const std::string& name) override {
-    d_.EnterDatabase("Layouts.Item");
-    for (const auto& l : d_.layouts_) {
-      if (runtime::EqualsNoCase(l->space->LayoutName(), name)) return l;
-    }
-    KeyNotFound("layout " + name);
-  }
-  std::vector<cad::LayoutPtr> Items() override {
-    d_.EnterDatabase("Layouts.Items");
-    return {d_.layouts_.begin(), d_.layouts_.end()};
-  }
+  explicit LayoutTable(Drawing& d) : RecordTable(d, d.layouts_, "Layouts", "layout", false) {}
   cad::LayoutPtr Add(const std::string& name) override {
-    d_.EnterDatabase("Layouts.Add");
+    Enter("Add");
     CheckRecordName(name, "layout");
-    if (d_.FindLayout(name) != nullptr) {
-      throw runtime::Error(cad::kErrDuplicateKey, "Duplicate record name: layout " + name);
-    }
+    if (d_.FindLayout(name) != nullptr) Duplicate(name);
     d_.AddLayout(name).awaitingFirstActivation = true;
     return d_.layouts_.back();
   }
-
- private:
-  Drawing& d_;
 };
 
-class Drawing::TextStyleTable : public cad::TextStyles {
+class Drawing::TextStyleTable : public RecordTable<cad::TextStyles, TextStyleRecord> {
  public:
-  explicit TextStyleTable(Drawing& d) : d_(d) {}
-  int32_t Count() override {
-    d_.EnterDatabase("TextStyles.Count");
-    return static_cast<int32_t>(d_.styles_.size());
-  }
-  cad::TextStylePtr Item(int32_t index) override {
-    d_.EnterDatabase("TextStyles.Item");
-    return AtIndex(d_.styles_, index);
-  }
-  cad::TextStylePtr Item(const std::string& name) override {
-    d_.EnterDatabase("TextStyles.Item");
-    auto s = SharedByName(d_.styles_, name);
-    if (!s) KeyNotFound("text style " + name);
-    return s;
-  }
-  std::vector<cad::TextStylePtr> Items() override {
-    d_.EnterDatabase("TextStyles.Items");
-    return {d_.styles_.begin(), d_.styles_.end()};
-  }
+  explicit TextStyleTable(Drawing& d)
+      : RecordTable(d, d.styles_, "TextStyles", "text style", false) {}
   cad::TextStylePtr Add(const std::string& name) override {
-    d_.EnterDatabase("TextStyles.Add");
+    Enter("Add");
     CheckRecordName(name, "text style");
     d_.AddTextStyle(name);
     return SharedByName(d_.styles_, name);
   }
-
- private:
-  Drawing& d_;
 };
 
-class Drawing::UcsTable : public cad::UserCoordinateSystems {
+class Drawing::UcsTable : public RecordTable<cad::UserCoordinateSystems, UcsRecord> {
  public:
-  explicit UcsTable(Drawing& d) : d_(d) {}
-  int32_t Count() override {
-    d_.EnterDocument("UserCoordinateSystems.Count");
-    return static_cast<int32_t>(d_.ucss_.size());
-  }
-  cad::UcsPtr Item(int32_t index) override {
-    d_.EnterDocument("UserCoordinateSystems.Item");
-    return AtIndex(d_.ucss_, index);
-  }
-  cad::UcsPtr Item(const std::string& name) override {
-    d_.EnterDocument("UserCoordinateSystems.Item");
-    auto u = SharedByName(d_.ucss_, name);
-    if (!u) KeyNotFound("UCS " + name);
-    return u;
-  }
-  std::vector<cad::UcsPtr> Items() override {
-    d_.EnterDocument("UserCoordinateSystems.Items");
-    return {d_.ucss_.begin(), d_.ucss_.end()};
-  }
+  explicit UcsTable(Drawing& d) : RecordTable(d, d.ucss_, "UserCoordinateSystems", "UCS", true) {}
   cad::UcsPtr Add(const cad::Point3& origin, const cad::Point3& xAxisPoint,
                   const cad::Point3& yAxisPoint, const std::string& name) override {
-    d_.EnterDocument("UserCoordinateSystems.Add");
+    Enter("Add");
     CheckRecordName(name, "UCS");
     d_.PutUcs(name, origin, geom::Subtract(xAxisPoint, origin), geom::Subtract(yAxisPoint, origin));
     return SharedByName(d_.ucss_, name);
   }
-
- private:
-  Drawing& d_;
 };
 
-class Drawing::GroupTable : public cad::Groups {
+class Drawing::GroupTable : public RecordTable<cad::Groups, GroupRecord> {
  public:
-  explicit GroupTable(Drawing& d) : d_(d) {}
-  int32_t Count() override {
-    d_.EnterDocument("Groups.Count");
-    return static_cast<int32_t>(d_.groups_.size());
-  }
-  cad::GroupPtr Item(int32_t index) override {
-    d_.EnterDocument("Groups.Item");
-    return AtIndex(d_.groups_, index);
-  }
-  cad::GroupPtr Item(const std::string& name) override {
-    d_.EnterDocument("Groups.Item");
-    auto g = SharedByName(d_.groups_, name);
-    if (!g) KeyNotFound("group " + name);
-    return g;
-  }
-  std::vector<cad::GroupPtr> Items() override {
-    d_.EnterDocument("Groups.Items");
-    return {d_.groups_.begin(), d_.groups_.end()};
-  }
+  explicit GroupTable(Drawing& d) : RecordTable(d, d.groups_, "Groups", "group", true) {}
   cad::GroupPtr Add(const std::string& name) override {
-    d_.EnterDocument("Groups.Add");
+    Enter("Add");
     CheckRecordName(name, "group");
-    if (d_.FindGroup(name) != nullptr) {
-      throw runtime::Error(cad::kErrDuplicateKey, "Duplicate record name: group " + name);
-    }
+    if (d_.FindGroup(name) != nullptr) Duplicate(name);
     d_.AddGroup(name);
     return d_.groups_.back();
   }
-
- private:
-  Drawing& d_;
 };
 
-class Drawing::SelectionSetTable : public cad::SelectionSets {
+class Drawing::SelectionSetTable : public RecordTable<cad::SelectionSets, SelectionSetObject> {
  public:
-  explicit SelectionSetTable(Drawing& d) : d_(d) {}
-  int32_t Count() override {
-    d_.EnterDocument("SelectionSets.Count");
-    return static_cast<int32_t>(d_.selectionSets_.size());
-  }
-  cad::SelectionSetPtr Item(int32_t index) override {
-    d_.EnterDocument("SelectionSets.Item");
-    return AtIndex(d_.selectionSets_, index);
-  }
-  cad::SelectionSetPtr Item(const std::string& name) override {
-    d_.EnterDocument("SelectionSets.Item");
-    auto s = SharedByName(d_.selectionSets_, name);
-    if (!s) KeyNotFound("selection set " + name);
-    return s;
-  }
-  std::vector<cad::SelectionSetPtr> Items() override {
-    d_.EnterDocument("SelectionSets.Items");
-    return {d_.selectionSets_.begin(), d_.selectionSets_.end()};
-  }
+  explicit SelectionSetTable(Drawing& d)
+      : RecordTable(d, d.selectionSets_, "SelectionSets", "selection set", true) {}
   cad::SelectionSetPtr Add(const std::string& name) override {
-    d_.EnterDocument("SelectionSets.Add");
+    Enter("Add");
     if (name.empty()) BadArgument("empty selection-set name");
-    if (ByName(d_.selectionSets_, name) != nullptr) {
-      throw runtime::Error(cad::kErrDuplicateKey, "Duplicate record name: selection set " + name);
-    }
+    if (ByName(d_.selectionSets_, name) != nullptr) Duplicate(name);
     auto set = std::make_shared<SelectionSetObject>(d_.weak_from_this(), name);
     d_.selectionSets_.push_back(set);
     return set;
   }
-
- private:
-  Drawing& d_;
 };
 
 class Drawing::UtilityObject : public cad::Utility {

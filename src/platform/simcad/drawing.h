@@ -27,6 +27,46 @@ class PViewportEntity;
 std::shared_ptr<Drawing> EnterRecord(const std::weak_ptr<Drawing>& drawing, bool erased,
                                      const char* className, const char* member);
 
+// The members every record of a drawing shares (layers, layouts, text styles, UCSs, groups,
+// multileader styles, the viewport): its drawing, id and erased flag, the entry of each member
+// as className.member, and ObjectID and ObjectName.
+template <class I>
+class RecordImpl : public I {
+ public:
+  RecordImpl(std::weak_ptr<Drawing> d, cad::ObjectId i, const char* className,
+             const char* objectName)
+      : drawing(std::move(d)), id(i), className_(className), objectName_(objectName) {}
+  cad::ObjectId ObjectID() override { return Get("ObjectID", id); }
+  std::string ObjectName() override {
+    Enter("ObjectName");
+    return objectName_;
+  }
+
+  std::weak_ptr<Drawing> drawing;
+  cad::ObjectId id;
+  bool erased = false;
+
+ protected:
+  std::shared_ptr<Drawing> Enter(const char* member) const {
+    return EnterRecord(drawing, erased, className_, member);
+  }
+  // A member that only reads a field, and one that only stores a value into it.
+  template <class T>
+  T Get(const char* member, const T& field) const {
+    Enter(member);
+    return field;
+  }
+  template <class T, class V>
+  void Set(const char* member, T& field, const V& value) {
+    Enter(member);
+    field = value;
+  }
+
+ private:
+  const char* className_;
+  const char* objectName_;
+};
+
 enum class SpaceKind { kModel, kPaper, kDefinition };
 
 // Model space, a layout's paper space or a block definition.
@@ -74,6 +114,9 @@ class Space : public cad::Block {
 
  private:
   friend class Drawing;
+  std::shared_ptr<Drawing> Enter(const char* member) const {
+    return EnterRecord(drawing_, false, "Block", member);
+  }
   std::weak_ptr<Drawing> drawing_;
   cad::ObjectId id_;
   std::string name_;
@@ -82,32 +125,28 @@ class Space : public cad::Block {
   std::vector<std::shared_ptr<EntityBase>> entities_;
 };
 
-class LayerRecord : public cad::Layer {
+class LayerRecord : public RecordImpl<cad::Layer> {
  public:
   LayerRecord(std::weak_ptr<Drawing> drawing, cad::ObjectId id, std::string name);
-  cad::ObjectId ObjectID() override;
-  std::string ObjectName() override;
   void Delete() override;
-  std::string Name() override;
-  int32_t Color() override;
+  std::string Name() override { return Get("Name", name); }
+  int32_t Color() override { return Get("Color", color); }
   void SetColor(int32_t color) override;
-  bool LayerOn() override;
-  void SetLayerOn(bool on) override;
-  bool Freeze() override;
+  bool LayerOn() override { return Get("LayerOn", on); }
+  void SetLayerOn(bool value) override { Set("LayerOn", on, value); }
+  bool Freeze() override { return Get("Freeze", frozen); }
   void SetFreeze(bool frozen) override;
-  bool Lock() override;
-  void SetLock(bool locked) override;
-  std::string Linetype() override;
+  bool Lock() override { return Get("Lock", locked); }
+  void SetLock(bool value) override { Set("Lock", locked, value); }
+  std::string Linetype() override { return Get("Linetype", linetype); }
   void SetLinetype(const std::string& value) override;
-  int32_t Lineweight() override;
+  int32_t Lineweight() override { return Get("Lineweight", lineweight); }
   void SetLineweight(int32_t value) override;
-  bool Plottable() override;
-  void SetPlottable(bool value) override;
-  bool ViewportDefault() override;
-  void SetViewportDefault(bool value) override;
+  bool Plottable() override { return Get("Plottable", plottable); }
+  void SetPlottable(bool value) override { Set("Plottable", plottable, value); }
+  bool ViewportDefault() override { return Get("ViewportDefault", viewportDefault); }
+  void SetViewportDefault(bool value) override { Set("ViewportDefault", viewportDefault, value); }
 
-  std::weak_ptr<Drawing> drawing;
-  cad::ObjectId id;
   std::string name;
   int32_t color = 7;
   bool on = true;
@@ -117,23 +156,17 @@ class LayerRecord : public cad::Layer {
   int32_t lineweight = -3;
   bool plottable = true;
   bool viewportDefault = false;
-  bool erased = false;
 };
 
-class LayoutRecord : public cad::Layout {
+class LayoutRecord : public RecordImpl<cad::Layout> {
  public:
   LayoutRecord(std::weak_ptr<Drawing> drawing, cad::ObjectId id, std::shared_ptr<Space> space);
-  cad::ObjectId ObjectID() override;
-  std::string ObjectName() override;
   void Delete() override;
   std::string Name() override;
   bool ModelType() override;
-  cad::BlockPtr Block() override;
+  cad::BlockPtr Block() override { return Get("Block", space); }
 
-  std::weak_ptr<Drawing> drawing;
-  cad::ObjectId id;
   std::shared_ptr<Space> space;
-  bool erased = false;
   // A paper layout's state: inside its active viewport (MSpace) or not, that viewport, and
   // whether it still waits for its first activation (when it may get a viewport of its own).
   bool mspace = false;
@@ -143,85 +176,68 @@ class LayoutRecord : public cad::Layout {
   geom::Vec3 paperViewCenter{};
 };
 
-class MLeaderStyleRecord : public cad::MLeaderStyle {
+class MLeaderStyleRecord : public RecordImpl<cad::MLeaderStyle> {
  public:
   MLeaderStyleRecord(std::weak_ptr<Drawing> drawing, cad::ObjectId id, std::string name);
-  cad::ObjectId ObjectID() override;
-  std::string ObjectName() override;
   void Delete() override;
-  std::string Name() override;
-  int32_t ContentType() override;
-  std::string Block() override;
-  double TextHeight() override;
+  std::string Name() override { return Get("Name", name); }
+  int32_t ContentType() override { return Get("ContentType", contentType); }
+  std::string Block() override { return Get("Block", block); }
+  double TextHeight() override { return Get("TextHeight", textHeight); }
 
-  std::weak_ptr<Drawing> drawing;
-  cad::ObjectId id;
   std::string name;
   int32_t contentType = cad::kContentMText;
   std::string block;
   double textHeight = 4;
-  bool erased = false;
 };
 
-class TextStyleRecord : public cad::TextStyle {
+class TextStyleRecord : public RecordImpl<cad::TextStyle> {
  public:
   TextStyleRecord(std::weak_ptr<Drawing> drawing, cad::ObjectId id, std::string name);
-  cad::ObjectId ObjectID() override;
-  std::string ObjectName() override;
   void Delete() override;
-  std::string Name() override;
-  cad::Font GetFont() override;
+  std::string Name() override { return Get("Name", name); }
+  cad::Font GetFont() override { return Get("GetFont", font); }
   void SetFont(const std::string& typeface, bool bold, bool italic, int32_t charset,
                int32_t pitchAndFamily) override;
-  double Height() override;
+  double Height() override { return Get("Height", height); }
   void SetHeight(double value) override;
-  double Width() override;
+  double Width() override { return Get("Width", width); }
   void SetWidth(double value) override;
-  double ObliqueAngle() override;
+  double ObliqueAngle() override { return Get("ObliqueAngle", oblique); }
   void SetObliqueAngle(double angle) override;
 
-  std::weak_ptr<Drawing> drawing;
-  cad::ObjectId id;
   std::string name;
   cad::Font font;
   double height = 0;
   double width = 1;
   double oblique = 0;
-  bool erased = false;
 };
 
-class UcsRecord : public cad::Ucs {
+class UcsRecord : public RecordImpl<cad::Ucs> {
  public:
   UcsRecord(std::weak_ptr<Drawing> drawing, cad::ObjectId id, std::string name);
-  cad::ObjectId ObjectID() override;
-  std::string ObjectName() override;
   void Delete() override;
-  std::string Name() override;
-  cad::Point3 Origin() override;
-  void SetOrigin(const cad::Point3& value) override;
-  cad::Point3 XVector() override;
-  cad::Point3 YVector() override;
+  std::string Name() override { return Get("Name", name); }
+  cad::Point3 Origin() override { return Get("Origin", origin); }
+  void SetOrigin(const cad::Point3& value) override { Set("Origin", origin, value); }
+  cad::Point3 XVector() override { return Get("XVector", xAxis); }
+  cad::Point3 YVector() override { return Get("YVector", yAxis); }
   cad::Matrix4 GetUCSMatrix() override;
 
   geom::Matrix4 Matrix() const;  // UCS -> WCS
 
-  std::weak_ptr<Drawing> drawing;
-  cad::ObjectId id;
   std::string name;
   geom::Vec3 origin{};
   geom::Vec3 xAxis{1, 0, 0};
   geom::Vec3 yAxis{0, 1, 0};
   geom::Vec3 zAxis{0, 0, 1};
-  bool erased = false;
 };
 
-class GroupRecord : public cad::Group {
+class GroupRecord : public RecordImpl<cad::Group> {
  public:
   GroupRecord(std::weak_ptr<Drawing> drawing, cad::ObjectId id, std::string name);
-  cad::ObjectId ObjectID() override;
-  std::string ObjectName() override;
   void Delete() override;
-  std::string Name() override;
+  std::string Name() override { return Get("Name", name); }
   int32_t Count() override;
   cad::EntityPtr Item(int32_t index) override;
   std::vector<cad::EntityPtr> Items() override;
@@ -230,29 +246,22 @@ class GroupRecord : public cad::Group {
 
   std::vector<std::shared_ptr<EntityBase>> Members() const;  // not erased
 
-  std::weak_ptr<Drawing> drawing;
-  cad::ObjectId id;
   std::string name;
   std::vector<std::shared_ptr<EntityBase>> members;
-  bool erased = false;
 };
 
-class ViewportRecord : public cad::Viewport {
+class ViewportRecord : public RecordImpl<cad::Viewport> {
  public:
   ViewportRecord(std::weak_ptr<Drawing> drawing, cad::ObjectId id);
-  cad::ObjectId ObjectID() override;
-  std::string ObjectName() override;
   void Delete() override;
   std::string Name() override;
-  cad::Point3 Direction() override;
+  cad::Point3 Direction() override { return Get("Direction", direction); }
   void SetDirection(const cad::Point3& value) override;
-  cad::Point3 Center() override;
-  void SetCenter(const cad::Point3& value) override;
-  double Height() override;
+  cad::Point3 Center() override { return Get("Center", center); }
+  void SetCenter(const cad::Point3& value) override { Set("Center", center, value); }
+  double Height() override { return Get("Height", height); }
   void SetHeight(double value) override;
 
-  std::weak_ptr<Drawing> drawing;
-  cad::ObjectId id;
   // Pending values; the drawing's view takes them when the viewport is made active again.
   geom::Vec3 direction{0, 0, 1};
   geom::Vec3 center{};
@@ -279,6 +288,9 @@ class SelectionSetObject : public cad::SelectionSet {
   bool erased = false;
 
  private:
+  std::shared_ptr<Drawing> Enter(const char* member) const {
+    return EnterRecord(drawing, erased, "SelectionSet", member);
+  }
   std::vector<std::shared_ptr<EntityBase>> Live() const;
   void AddMember(const std::shared_ptr<EntityBase>& entity);
 };
@@ -468,6 +480,8 @@ class Drawing : public cad::Document, public std::enable_shared_from_this<Drawin
 
  private:
   friend class SelectionSetObject;
+  template <class I, class Record>
+  class RecordTable;
   class LayerTable;
   class LayoutTable;
   class TextStyleTable;

@@ -8,28 +8,13 @@
 #include "platform/runtime/text.h"
 #include "platform/simcad/blocks.h"
 #include "platform/simcad/drawing.h"
+#include "platform/simcad/errors.h"
 #include "platform/simcad/world.h"
 
 namespace simcad {
 namespace {
 
-[[noreturn]] void BadArgument(const std::string& what) {
-  throw runtime::Error(cad::kErrInvalidArgument, "Invalid argument: " + what);
-}
-
-[[noreturn]] void KeyNotFound(const std::string& what) {
-  throw runtime::Error(cad::kErrKeyNotFound, "Key not found: " + what);
-}
-
 [[noreturn]] void Failed(const std::string& what) { throw runtime::Error(runtime::kErrFail, what); }
-
-template <class T>
-std::shared_ptr<T> AtIndex(const std::vector<std::shared_ptr<T>>& items, int32_t index) {
-  if (index < 0 || index >= static_cast<int32_t>(items.size())) {
-    BadArgument("index " + std::to_string(index));
-  }
-  return items[static_cast<size_t>(index)];
-}
 
 std::string TextVariable(const Drawing& d, const char* name, const char* fallback) {
   auto it = d.variables.find(name);
@@ -48,17 +33,17 @@ Space::Space(std::weak_ptr<Drawing> drawing, cad::ObjectId id, std::string name,
     : drawing_(std::move(drawing)), id_(id), name_(std::move(name)), layout_(std::move(layout)), kind_(kind) {}
 
 cad::Point3 Space::Origin() {
-  EnterRecord(drawing_, false, "Block", "Origin");
+  Enter("Origin");
   return origin;
 }
 
 bool Space::IsLayout() {
-  EnterRecord(drawing_, false, "Block", "IsLayout");
+  Enter("IsLayout");
   return kind_ != SpaceKind::kDefinition;
 }
 
 cad::MTextPtr Space::AddMText(const cad::Point3& insertion, double width, const std::string& text) {
-  auto d = EnterRecord(drawing_, false, "Block", "AddMText");
+  auto d = Enter("AddMText");
   if (!(width >= 0)) BadArgument("MText width");
   double height = 0;
   if (const TextStyleRecord* s = d->FindTextStyle(d->CurrentTextStyleName())) height = s->height;
@@ -79,7 +64,7 @@ cad::MTextPtr Space::AddMText(const cad::Point3& insertion, double width, const 
 }
 
 cad::MLeaderPtr Space::AddMLeader(const std::vector<double>& points, int32_t& leaderLineIndex) {
-  auto d = EnterRecord(drawing_, false, "Block", "AddMLeader");
+  auto d = Enter("AddMLeader");
   if (points.size() < 6 || points.size() % 3 != 0) BadArgument("leader points");
   auto m = std::make_shared<MLeaderEntity>();
   std::vector<geom::Vec3> line;
@@ -100,7 +85,7 @@ cad::MLeaderPtr Space::AddMLeader(const std::vector<double>& points, int32_t& le
 }
 
 cad::PViewportPtr Space::AddPViewport(const cad::Point3& center, double width, double height) {
-  auto d = EnterRecord(drawing_, false, "Block", "AddPViewport");
+  auto d = Enter("AddPViewport");
   if (kind_ != SpaceKind::kPaper) {
     throw runtime::Error(cad::kErrNotSupported, "Object doesn't support this property or method");
   }
@@ -115,7 +100,7 @@ cad::PViewportPtr Space::AddPViewport(const cad::Point3& center, double width, d
 
 cad::DimAlignedPtr Space::AddDimAligned(const cad::Point3& p1, const cad::Point3& p2,
                                         const cad::Point3& textPosition) {
-  auto d = EnterRecord(drawing_, false, "Block", "AddDimAligned");
+  auto d = Enter("AddDimAligned");
   if (!(geom::Norm(geom::Subtract(p2, p1)) > 0)) BadArgument("equal extension-line origins");
   auto dim = std::make_shared<DimAlignedEntity>(p1, p2, textPosition,
                                                 TextVariable(*d, "DIMSTYLE", "Standard"));
@@ -126,7 +111,7 @@ cad::DimAlignedPtr Space::AddDimAligned(const cad::Point3& p1, const cad::Point3
 cad::BlockReferencePtr Space::InsertBlock(const cad::Point3& insertion, const std::string& name,
                                           double xScale, double yScale, double zScale,
                                           double rotation) {
-  auto d = EnterRecord(drawing_, false, "Block", "InsertBlock");
+  auto d = Enter("InsertBlock");
   Space* def = d->FindBlockDefinition(name);
   if (def == nullptr) KeyNotFound("block " + name);
   if (def == this) BadArgument("a block cannot hold a reference to itself");
@@ -145,7 +130,7 @@ cad::BlockReferencePtr Space::InsertBlock(const cad::Point3& insertion, const st
 cad::AttributeDefinitionPtr Space::AddAttribute(double height, int32_t mode, const std::string& prompt,
                                                 const cad::Point3& insertion, const std::string& tag,
                                                 const std::string& value) {
-  auto d = EnterRecord(drawing_, false, "Block", "AddAttribute");
+  auto d = Enter("AddAttribute");
   if (tag.empty() || tag.find(' ') != std::string::npos) BadArgument("attribute tag \"" + tag + "\"");
   if (!(height > 0)) BadArgument("attribute height");
   if (mode < 0 || mode > 15) BadArgument("attribute mode " + std::to_string(mode));
@@ -156,21 +141,13 @@ cad::AttributeDefinitionPtr Space::AddAttribute(double height, int32_t mode, con
 
 // ---- Layers: the new members ----
 
-std::string LayerRecord::Linetype() {
-  EnterRecord(drawing, erased, "Layer", "Linetype");
-  return linetype;
-}
 void LayerRecord::SetLinetype(const std::string& value) {
-  EnterRecord(drawing, erased, "Layer", "Linetype");
+  Enter("Linetype");
   if (value.empty()) BadArgument("empty linetype name");
   linetype = value;
 }
-int32_t LayerRecord::Lineweight() {
-  EnterRecord(drawing, erased, "Layer", "Lineweight");
-  return lineweight;
-}
 void LayerRecord::SetLineweight(int32_t value) {
-  EnterRecord(drawing, erased, "Layer", "Lineweight");
+  Enter("Lineweight");
   static constexpr int32_t kWeights[] = {-3, 0,  5,  9,  13, 15,  18,  20,  25,  30,  35,  40, 50,
                                          53, 60, 70, 80, 90, 100, 106, 120, 140, 158, 200, 211};
   if (std::find(std::begin(kWeights), std::end(kWeights), value) == std::end(kWeights)) {
@@ -178,54 +155,14 @@ void LayerRecord::SetLineweight(int32_t value) {
   }
   lineweight = value;
 }
-bool LayerRecord::Plottable() {
-  EnterRecord(drawing, erased, "Layer", "Plottable");
-  return plottable;
-}
-void LayerRecord::SetPlottable(bool value) {
-  EnterRecord(drawing, erased, "Layer", "Plottable");
-  plottable = value;
-}
-bool LayerRecord::ViewportDefault() {
-  EnterRecord(drawing, erased, "Layer", "ViewportDefault");
-  return viewportDefault;
-}
-void LayerRecord::SetViewportDefault(bool value) {
-  EnterRecord(drawing, erased, "Layer", "ViewportDefault");
-  viewportDefault = value;
-}
 
 // ---- Multileader styles ----
 
 MLeaderStyleRecord::MLeaderStyleRecord(std::weak_ptr<Drawing> d, cad::ObjectId i, std::string n)
-    : drawing(std::move(d)), id(i), name(std::move(n)) {}
-cad::ObjectId MLeaderStyleRecord::ObjectID() {
-  EnterRecord(drawing, erased, "MLeaderStyle", "ObjectID");
-  return id;
-}
-std::string MLeaderStyleRecord::ObjectName() {
-  EnterRecord(drawing, erased, "MLeaderStyle", "ObjectName");
-  return "AcDbMLeaderStyle";
-}
+    : RecordImpl(std::move(d), i, "MLeaderStyle", "AcDbMLeaderStyle"), name(std::move(n)) {}
 void MLeaderStyleRecord::Delete() {
-  EnterRecord(drawing, erased, "MLeaderStyle", "Delete");
+  Enter("Delete");
   BadArgument("a multileader style cannot be deleted here");
-}
-std::string MLeaderStyleRecord::Name() {
-  EnterRecord(drawing, erased, "MLeaderStyle", "Name");
-  return name;
-}
-int32_t MLeaderStyleRecord::ContentType() {
-  EnterRecord(drawing, erased, "MLeaderStyle", "ContentType");
-  return contentType;
-}
-std::string MLeaderStyleRecord::Block() {
-  EnterRecord(drawing, erased, "MLeaderStyle", "Block");
-  return block;
-}
-double MLeaderStyleRecord::TextHeight() {
-  EnterRecord(drawing, erased, "MLeaderStyle", "TextHeight");
-  return textHeight;
 }
 
 // ---- Collections ----

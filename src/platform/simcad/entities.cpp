@@ -80,12 +80,10 @@ namespace {
 
 }  // namespace
 
-// ---- SolidEntity ----
+// ---- Kernel entities ----
 
-SolidEntity::SolidEntity(geom::Solid shape, SolidSource source)
-    : shape_(std::move(shape)), source_(std::move(source)) {}
-
-void SolidEntity::ApplyMotion(const geom::Matrix4& motion) {
+template <class Derived, class I, class ShapeType, class SourceType>
+void KernelEntity<Derived, I, ShapeType, SourceType>::ApplyMotion(const geom::Matrix4& motion) {
   auto moved = shape_.Transformed(motion);
   if (!moved) ThrowStatus(moved.GetStatus(), moved.Message());
   shape_ = std::move(moved).Value();
@@ -93,12 +91,19 @@ void SolidEntity::ApplyMotion(const geom::Matrix4& motion) {
   moved_ = true;
 }
 
-std::shared_ptr<EntityBase> SolidEntity::Clone() const {
-  auto copy = std::make_shared<SolidEntity>(shape_, source_);
-  copy->motion_ = motion_;
-  copy->moved_ = moved_;
+template <class Derived, class I, class ShapeType, class SourceType>
+std::shared_ptr<EntityBase> KernelEntity<Derived, I, ShapeType, SourceType>::Clone() const {
+  auto copy = std::make_shared<Derived>(shape_, source_);
+  KernelEntity& base = *copy;
+  base.motion_ = motion_;
+  base.moved_ = moved_;
   return copy;
 }
+
+template class KernelEntity<SolidEntity, cad::Solid3D, geom::Solid, SolidSource>;
+template class KernelEntity<RegionEntity, cad::Region, geom::Region, RegionSource>;
+
+// ---- SolidEntity ----
 
 double SolidEntity::Volume() {
   Enter("Volume");
@@ -140,49 +145,31 @@ cad::RegionPtr SolidEntity::SectionSolid(const cad::Point3& p1, const cad::Point
 
 // ---- RegionEntity ----
 
-RegionEntity::RegionEntity(geom::Region region, RegionSource source)
-    : region_(std::move(region)), source_(std::move(source)) {}
-
-void RegionEntity::ApplyMotion(const geom::Matrix4& motion) {
-  auto moved = region_.Transformed(motion);
-  if (!moved) ThrowStatus(moved.GetStatus(), moved.Message());
-  region_ = std::move(moved).Value();
-  motion_ = motion * motion_;
-  moved_ = true;
-}
-
-std::shared_ptr<EntityBase> RegionEntity::Clone() const {
-  auto copy = std::make_shared<RegionEntity>(region_, source_);
-  copy->motion_ = motion_;
-  copy->moved_ = moved_;
-  return copy;
-}
-
 double RegionEntity::Area() {
   Enter("Area");
-  return region_.Area();
+  return shape_.Area();
 }
 
 double RegionEntity::Perimeter() {
   Enter("Perimeter");
-  return region_.Perimeter();
+  return shape_.Perimeter();
 }
 
 cad::Point2 RegionEntity::Centroid() {
   Enter("Centroid");
-  const geom::Vec3 c = region_.Centroid();
+  const geom::Vec3 c = shape_.Centroid();
   return {c[0], c[1]};
 }
 
 std::array<double, 2> RegionEntity::PrincipalMoments() {
   Enter("PrincipalMoments");
-  return region_.PrincipalMoments();
+  return shape_.PrincipalMoments();
 }
 
 std::vector<cad::EntityPtr> RegionEntity::Explode() {
   auto d = Enter("Explode");
   std::vector<cad::EntityPtr> out;
-  for (const geom::BoundaryCurve& c : region_.Curves()) {
+  for (const geom::BoundaryCurve& c : shape_.Curves()) {
     auto curve = MakeCurve(c.kind, c.length, c.start, c.end);
     CopyPropertiesTo(*curve);
     curve->visible = true;

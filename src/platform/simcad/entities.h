@@ -43,16 +43,39 @@ struct SolidSource {
   Placement placement;  // as the file gave it
 };
 
-class SolidEntity : public EntityImpl<cad::Solid3D> {
+// An entity on a shape of the geometry kernel that keeps its source and the motion applied
+// since it was made from it, so that a drawing is saved in the form it was read. Derived is
+// the entity class, made from a shape and a source.
+template <class Derived, class I, class ShapeType, class SourceType>
+class KernelEntity : public EntityImpl<I> {
  public:
-  SolidEntity(geom::Solid shape, SolidSource source);
+  KernelEntity(ShapeType shape, SourceType source)
+      : shape_(std::move(shape)), source_(std::move(source)) {}
+
+  void ApplyMotion(const geom::Matrix4& motion) override;
+  std::shared_ptr<EntityBase> Clone() const override;
+
+  const ShapeType& Shape() const { return shape_; }
+  const SourceType& Source() const { return source_; }
+  // The motion applied since the entity was made from its source (identity when unmoved).
+  const geom::Matrix4& Motion() const { return motion_; }
+  bool Moved() const { return moved_; }
+
+ protected:
+  ShapeType shape_;
+  SourceType source_;
+  geom::Matrix4 motion_ = geom::Matrix4::Identity();
+  bool moved_ = false;
+};
+
+class SolidEntity : public KernelEntity<SolidEntity, cad::Solid3D, geom::Solid, SolidSource> {
+ public:
+  using KernelEntity::KernelEntity;
 
   const char* ClassName() const override { return "Solid3D"; }
   const char* DxfName() const override { return "3DSOLID"; }
   const char* AcDbName() const override { return "AcDb3dSolid"; }
   std::optional<geom::Box3> Bounds() const override { return shape_.BoundingBox(); }
-  void ApplyMotion(const geom::Matrix4& motion) override;
-  std::shared_ptr<EntityBase> Clone() const override;
 
   double Volume() override;
   cad::Point3 Centroid() override;
@@ -60,18 +83,6 @@ class SolidEntity : public EntityImpl<cad::Solid3D> {
   std::array<double, 9> PrincipalDirections() override;
   cad::RegionPtr SectionSolid(const cad::Point3& p1, const cad::Point3& p2,
                               const cad::Point3& p3) override;
-
-  const geom::Solid& Shape() const { return shape_; }
-  const SolidSource& Source() const { return source_; }
-  // The motion applied since the solid was made from its source (identity when unmoved).
-  const geom::Matrix4& Motion() const { return motion_; }
-  bool Moved() const { return moved_; }
-
- private:
-  geom::Solid shape_;
-  SolidSource source_;
-  geom::Matrix4 motion_ = geom::Matrix4::Identity();
-  bool moved_ = false;
 };
 
 // How a region was made, for saving: the solid (its source and full placement) and the plane.
@@ -81,32 +92,20 @@ struct RegionSource {
   std::array<geom::Vec3, 3> plane{};
 };
 
-class RegionEntity : public EntityImpl<cad::Region> {
+class RegionEntity : public KernelEntity<RegionEntity, cad::Region, geom::Region, RegionSource> {
  public:
-  RegionEntity(geom::Region region, RegionSource source);
+  using KernelEntity::KernelEntity;
 
   const char* ClassName() const override { return "Region"; }
   const char* DxfName() const override { return "REGION"; }
   const char* AcDbName() const override { return "AcDbRegion"; }
   std::optional<geom::Box3> Bounds() const override { return std::nullopt; }
-  void ApplyMotion(const geom::Matrix4& motion) override;
-  std::shared_ptr<EntityBase> Clone() const override;
 
   double Area() override;
   double Perimeter() override;
   cad::Point2 Centroid() override;
   std::array<double, 2> PrincipalMoments() override;
   std::vector<cad::EntityPtr> Explode() override;
-
-  const RegionSource& Source() const { return source_; }
-  const geom::Matrix4& Motion() const { return motion_; }
-  bool Moved() const { return moved_; }
-
- private:
-  geom::Region region_;
-  RegionSource source_;
-  geom::Matrix4 motion_ = geom::Matrix4::Identity();
-  bool moved_ = false;
 };
 
 // A line or one of the boundary curves of an exploded region: its true kind, its length and
@@ -128,18 +127,9 @@ class CurveEntity : public EntityImpl<I> {
   }
   std::shared_ptr<EntityBase> Clone() const override;
 
-  double Length() override {
-    this->Enter("Length");
-    return length_;
-  }
-  cad::Point3 StartPoint() override {
-    this->Enter("StartPoint");
-    return start_;
-  }
-  cad::Point3 EndPoint() override {
-    this->Enter("EndPoint");
-    return end_;
-  }
+  double Length() override { return this->Get("Length", length_); }
+  cad::Point3 StartPoint() override { return this->Get("StartPoint", start_); }
+  cad::Point3 EndPoint() override { return this->Get("EndPoint", end_); }
 
   geom::CurveKind Kind() const { return kind_; }
   double CurveLength() const { return length_; }
@@ -205,9 +195,9 @@ class TableEntity : public EntityImpl<cad::Table> {
   int32_t GetRowType(int32_t row) override;
   int32_t GetCellAlignment(int32_t row, int32_t column) override;
   void SetCellAlignment(int32_t row, int32_t column, int32_t alignment) override;
-  double HorzCellMargin() override;
+  double HorzCellMargin() override { return Get("HorzCellMargin", horzMargin); }
   void SetHorzCellMargin(double margin) override;
-  double VertCellMargin() override;
+  double VertCellMargin() override { return Get("VertCellMargin", vertMargin); }
   void SetVertCellMargin(double margin) override;
   void SetTextStyle(int32_t rowTypes, const std::string& name) override;
   std::string GetTextStyle(int32_t rowType) override;
@@ -217,9 +207,13 @@ class TableEntity : public EntityImpl<cad::Table> {
   int32_t GetGridLineWeight(int32_t gridLine, int32_t rowType) override;
   void SetGridVisibility(int32_t gridLines, int32_t rowTypes, bool visible) override;
   bool GetGridVisibility(int32_t gridLine, int32_t rowType) override;
-  bool RegenerateTableSuppressed() override;
-  void SetRegenerateTableSuppressed(bool suppressed) override;
-  cad::Point3 InsertionPoint() override;
+  bool RegenerateTableSuppressed() override {
+    return Get("RegenerateTableSuppressed", regenerateSuppressed);
+  }
+  void SetRegenerateTableSuppressed(bool suppressed) override {
+    Set("RegenerateTableSuppressed", regenerateSuppressed, suppressed);
+  }
+  cad::Point3 InsertionPoint() override { return Get("InsertionPoint", insertion); }
 
   // The stored state, for saving and loading.
   geom::Vec3 insertion{};

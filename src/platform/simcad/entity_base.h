@@ -57,6 +57,17 @@ class EntityBase {
   // Every member starts here: throws kErrObjectErased for an erased object or a drawing that
   // is gone, and any failure planned for the member.
   std::shared_ptr<Drawing> Enter(const char* member) const;
+  // A member that only reads a field, and one that only stores a value into it.
+  template <class T>
+  T Get(const char* member, const T& field) const {
+    Enter(member);
+    return field;
+  }
+  template <class T, class V>
+  void Set(const char* member, T& field, const V& value) {
+    Enter(member);
+    field = value;
+  }
 
   // The cad::Entity members, shared by every class.
   void DoDelete(const char* member);
@@ -76,6 +87,20 @@ class EntityBase {
   // Applies a motion after checking that it is rigid (kErrInvalidArgument otherwise).
   void Transform(const geom::Matrix4& motion);
 };
+
+// A copy of an entity's own state, with the drawing-side state of a new object.
+template <class T>
+std::shared_ptr<T> FreshCopy(const T& entity) {
+  auto copy = std::make_shared<T>(entity);
+  copy->id = 0;
+  copy->drawing.reset();
+  copy->space = nullptr;
+  copy->self.reset();
+  copy->erased = false;
+  copy->highlighted = false;
+  copy->hiddenByCommand = false;
+  return copy;
+}
 
 geom::Matrix4 ToGeom(const cad::Matrix4& m);
 cad::Matrix4 ToCad(const geom::Matrix4& m);

@@ -3,17 +3,10 @@
 #include <algorithm>
 
 #include "platform/simcad/drawing.h"
+#include "platform/simcad/errors.h"
 #include "platform/simcad/selection_filter.h"
 
 namespace simcad {
-namespace {
-
-[[noreturn]] void BadArgument(const std::string& what) {
-  throw runtime::Error(cad::kErrInvalidArgument, "Invalid argument: " + what);
-}
-
-}  // namespace
-
 SelectionSetObject::SelectionSetObject(std::weak_ptr<Drawing> d, std::string n)
     : drawing(std::move(d)), name(std::move(n)) {}
 
@@ -30,17 +23,17 @@ void SelectionSetObject::AddMember(const std::shared_ptr<EntityBase>& entity) {
 }
 
 std::string SelectionSetObject::Name() {
-  EnterRecord(drawing, erased, "SelectionSet", "Name");
+  Enter("Name");
   return name;
 }
 
 int32_t SelectionSetObject::Count() {
-  EnterRecord(drawing, erased, "SelectionSet", "Count");
+  Enter("Count");
   return static_cast<int32_t>(Live().size());
 }
 
 cad::EntityPtr SelectionSetObject::Item(int32_t index) {
-  EnterRecord(drawing, erased, "SelectionSet", "Item");
+  Enter("Item");
   const auto live = Live();
   if (index < 0 || index >= static_cast<int32_t>(live.size())) {
     BadArgument("index " + std::to_string(index));
@@ -49,7 +42,7 @@ cad::EntityPtr SelectionSetObject::Item(int32_t index) {
 }
 
 std::vector<cad::EntityPtr> SelectionSetObject::Items() {
-  EnterRecord(drawing, erased, "SelectionSet", "Items");
+  Enter("Items");
   std::vector<cad::EntityPtr> out;
   for (const auto& m : Live()) out.push_back(m->Self());
   return out;
@@ -57,7 +50,7 @@ std::vector<cad::EntityPtr> SelectionSetObject::Items() {
 
 void SelectionSetObject::Select(int32_t mode, const std::optional<cad::Point3>& p1,
                                 const std::optional<cad::Point3>& p2, const cad::Filter& filter) {
-  auto d = EnterRecord(drawing, erased, "SelectionSet", "Select");
+  auto d = Enter("Select");
   const SelectionFilter test(filter);
   switch (mode) {
     case cad::kSelectAll:
@@ -103,7 +96,7 @@ void SelectionSetObject::Select(int32_t mode, const std::optional<cad::Point3>& 
 }
 
 void SelectionSetObject::SelectOnScreen(const cad::Filter& filter) {
-  auto d = EnterRecord(drawing, erased, "SelectionSet", "SelectOnScreen");
+  auto d = Enter("SelectOnScreen");
   const SelectionFilter test(filter);
   const UserAnswer a = d->GetSession().user.Next("SelectOnScreen", "Select objects: ");
   switch (a.kind) {
@@ -132,7 +125,7 @@ void SelectionSetObject::SelectOnScreen(const cad::Filter& filter) {
 }
 
 void SelectionSetObject::AddItems(const std::vector<cad::EntityPtr>& objects) {
-  auto d = EnterRecord(drawing, erased, "SelectionSet", "AddItems");
+  auto d = Enter("AddItems");
   std::vector<std::shared_ptr<EntityBase>> add;
   for (const auto& o : objects) {
     auto e = std::dynamic_pointer_cast<EntityBase>(o);
@@ -143,12 +136,12 @@ void SelectionSetObject::AddItems(const std::vector<cad::EntityPtr>& objects) {
 }
 
 void SelectionSetObject::Clear() {
-  EnterRecord(drawing, erased, "SelectionSet", "Clear");
+  Enter("Clear");
   members.clear();
 }
 
 void SelectionSetObject::Delete() {
-  auto d = EnterRecord(drawing, erased, "SelectionSet", "Delete");
+  auto d = Enter("Delete");
   erased = true;
   members.clear();
   d->DropSelectionSet(this);

@@ -5,13 +5,10 @@
 #include <algorithm>
 
 #include "platform/simcad/drawing.h"
+#include "platform/simcad/errors.h"
 
 namespace simcad {
 namespace {
-
-[[noreturn]] void BadArgument(const std::string& what) {
-  throw runtime::Error(cad::kErrInvalidArgument, "Invalid argument: " + what);
-}
 
 constexpr int32_t kRowTypes[] = {cad::kRowData, cad::kRowTitle, cad::kRowHeader};
 
@@ -189,20 +186,10 @@ void TableEntity::SetCellAlignment(int32_t row, int32_t column, int32_t alignmen
   CellAt(row, column).alignment = alignment;
 }
 
-double TableEntity::HorzCellMargin() {
-  Enter("HorzCellMargin");
-  return horzMargin;
-}
-
 void TableEntity::SetHorzCellMargin(double margin) {
   Enter("HorzCellMargin");
   if (!(margin >= 0)) BadArgument("margin");
   horzMargin = margin;
-}
-
-double TableEntity::VertCellMargin() {
-  Enter("VertCellMargin");
-  return vertMargin;
 }
 
 void TableEntity::SetVertCellMargin(double margin) {
@@ -259,21 +246,6 @@ void TableEntity::SetGridVisibility(int32_t gridLines, int32_t rowTypes, bool is
 bool TableEntity::GetGridVisibility(int32_t gridLine, int32_t rowType) {
   Enter("GetGridVisibility");
   return StyleOf(rowType).gridVisible[static_cast<size_t>(GridIndex(gridLine))];
-}
-
-bool TableEntity::RegenerateTableSuppressed() {
-  Enter("RegenerateTableSuppressed");
-  return regenerateSuppressed;
-}
-
-void TableEntity::SetRegenerateTableSuppressed(bool suppressed) {
-  Enter("RegenerateTableSuppressed");
-  regenerateSuppressed = suppressed;
-}
-
-cad::Point3 TableEntity::InsertionPoint() {
-  Enter("InsertionPoint");
-  return insertion;
 }
 
 }  // namespace simcad
