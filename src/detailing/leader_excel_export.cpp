@@ -188,31 +188,30 @@ void OknoLeaderExcelExportImport::WriteTablicaToExcel() {
     ++k;
   }
 
-  auto range = [&](const std::string& address) -> excel::Range& {
-    return Must(Must(sheet).Range(address));
-  };
+  // The range by address; the caller holds the reference for its one statement.
+  auto range = [&](const std::string& address) { return Must(sheet).Range(address); };
   // Thin lines over the whole block, the header yellow with medium lines.
   const std::string block = Address("A", 1, "E", k - 1);
-  runtime::Guard([&] { Must(range(block).Borders()).SetLineStyle(excel::kContinuous); });
-  runtime::Guard([&] { Must(range(block).Borders()).SetWeight(excel::kThin); });
-  runtime::Guard([&] { Must(range("A1:E1").Borders()).SetLineStyle(excel::kContinuous); });
-  runtime::Guard([&] { Must(range("A1:E1").Interior()).SetColorIndex(kHeaderFill); });
-  runtime::Guard([&] { Must(range("A1:E1").Borders()).SetWeight(excel::kMediumAlt); });
+  runtime::Guard([&] { Must(Must(range(block)).Borders()).SetLineStyle(excel::kContinuous); });
+  runtime::Guard([&] { Must(Must(range(block)).Borders()).SetWeight(excel::kThin); });
+  runtime::Guard([&] { Must(Must(range("A1:E1")).Borders()).SetLineStyle(excel::kContinuous); });
+  runtime::Guard([&] { Must(Must(range("A1:E1")).Interior()).SetColorIndex(kHeaderFill); });
+  runtime::Guard([&] { Must(Must(range("A1:E1")).Borders()).SetWeight(excel::kMediumAlt); });
 
   // Each run of rows of one multileader: medium top, bottom and right edges, ids in red.
   auto closeGroup = [&](int32_t top, int32_t bottom) {
     for (const int32_t edge : {excel::kEdgeTop, excel::kEdgeBottom, excel::kEdgeRight}) {
       runtime::Guard([&] {
-        Must(Must(range(Address("A", top, "E", bottom)).Borders()).Item(edge))
+        Must(Must(Must(range(Address("A", top, "E", bottom))).Borders()).Item(edge))
             .SetLineStyle(excel::kContinuous);
       });
       runtime::Guard([&] {
-        Must(Must(range(Address("A", top, "E", bottom)).Borders()).Item(edge))
+        Must(Must(Must(range(Address("A", top, "E", bottom))).Borders()).Item(edge))
             .SetWeight(excel::kMediumAlt);
       });
     }
     runtime::Guard(
-        [&] { Must(range(Address("D", top, "E", bottom)).Interior()).SetColorIndex(kGroupFill); });
+        [&] { Must(Must(range(Address("D", top, "E", bottom))).Interior()).SetColorIndex(kGroupFill); });
   };
   int32_t start = 2;
   std::string previous = idOf(1);
