@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "settings/unicode_files.h"
+#include "support/settings_file.h"
 #include "support/test_world.h"
 
 namespace velmora {
@@ -19,21 +20,7 @@ namespace {
 using testing::TestWorld;
 namespace fs = std::filesystem;
 
-// The key=value lines of one section of the settings file, in file order.
-std::vector<std::string> SectionLines(Component& c, const std::string& section) {
-  std::istringstream text(UnicodeReadTextFile(c, c.vars.SettingsIniPath));
-  std::vector<std::string> lines;
-  bool inside = false;
-  for (std::string line; std::getline(text, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!line.empty() && line.front() == '[') {
-      inside = line == "[" + section + "]";
-    } else if (inside && !line.empty()) {
-      lines.push_back(line);
-    }
-  }
-  return lines;
-}
+using testing::SectionLines;
 
 // A second component started on the settings file of the first.
 void StartOnSettingsOf(TestWorld& next, TestWorld& first) {

@@ -14,6 +14,7 @@
 #include "host/startup_steps.h"
 #include "platform/win/services.h"
 #include "settings/unicode_files.h"
+#include "support/settings_file.h"
 #include "support/test_world.h"
 #include "ui/okno_option.h"
 #include "ui/okno_zolvex.h"
@@ -24,21 +25,7 @@ namespace {
 using testing::TestWorld;
 namespace fs = std::filesystem;
 
-// The key=value lines of one section of the settings file, in file order.
-std::vector<std::string> SectionLines(Component& c, const std::string& section) {
-  std::istringstream text(UnicodeReadTextFile(c, c.vars.SettingsIniPath));
-  std::vector<std::string> lines;
-  bool inside = false;
-  for (std::string line; std::getline(text, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!line.empty() && line.front() == '[') {
-      inside = line == "[" + section + "]";
-    } else if (inside && !line.empty()) {
-      lines.push_back(line);
-    }
-  }
-  return lines;
-}
+using testing::SectionLines;
 
 // Puts a settings file in place before the start (the folder the start-up uses).
 void PutSetting(TestWorld& w, const std::string& section, const std::string& key,
