@@ -17,23 +17,13 @@
 #include "platform/runtime/text.h"
 #include "platform/simcad/drawing.h"
 #include "platform/simcad/world.h"
+#include "support/list_file.h"
 #include "support/test_world.h"
 
 namespace velmora::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Writes `text` as a UTF-16LE list file, after the byte-order mark when `mark` is set.
-void WriteList(const std::string& path, const std::string& text, bool mark = true) {
-  fs::create_directories(fs::path(path).parent_path());
-  std::ofstream out(path, std::ios::binary);
-  if (mark) out << "\xFF\xFE";
-  for (char16_t unit : runtime::Utf8ToUtf16(text)) {
-    out.put(static_cast<char>(unit & 0xFF));
-    out.put(static_cast<char>(unit >> 8));
-  }
-}
 
 class BlockAtributReplace : public ::testing::Test {
  protected:

@@ -14,6 +14,7 @@
 #include "leaders/okno_leader.h"
 #include "platform/cad/cad.h"
 #include "platform/runtime/text.h"
+#include "support/list_file.h"
 #include "support/test_world.h"
 #include "ui/okno_zolvex.h"
 
@@ -82,10 +83,7 @@ class Sheet : public ::testing::Test {
   }
 
   void WriteList(const std::string& path, const std::string& text) {
-    std::u16string units = u"\xFEFF" + runtime::Utf8ToUtf16(text);
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    std::ofstream out(path, std::ios::binary);
-    for (char16_t u : units) out.put(static_cast<char>(u & 0xFF)).put(static_cast<char>(u >> 8));
+    testing::WriteList(path, text);
   }
 
   TestWorld w;
