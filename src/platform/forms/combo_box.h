@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/forms/control.h"
+#include "platform/forms/item_list.h"
 
 namespace forms {
 
@@ -19,11 +20,13 @@ class ComboBox : public Control {
   const std::string& Text() const { return text_; }
   void SetText(std::string text);  // raises Change when it differs
   void Clear();                    // empties the list and the text
-  void AddItem(std::string text, std::optional<int16_t> index = std::nullopt);  // error 5
-  void RemoveItem(int16_t index);  // error 5 outside
-  const std::string& List(int16_t index) const;  // error 381 outside
-  int16_t ListCount() const { return static_cast<int16_t>(items_.size()); }
-  int16_t ListIndex() const { return listIndex_; }
+  void AddItem(std::string text, std::optional<int16_t> index = std::nullopt) {  // error 5
+    items_.Add(std::move(text), index);
+  }
+  void RemoveItem(int16_t index) { items_.Remove(index); }  // error 5 outside
+  const std::string& List(int16_t index) const { return items_.Item(index); }  // 381 outside
+  int16_t ListCount() const { return items_.Count(); }
+  int16_t ListIndex() const { return items_.Chosen(); }
   void SetListIndex(int16_t index);  // -1 or an item; raises Click; error 380 outside
 
   std::function<void()> onClick;
@@ -34,8 +37,7 @@ class ComboBox : public Control {
 
  private:
   std::string text_;
-  std::vector<std::string> items_;
-  int16_t listIndex_ = -1;
+  ItemList items_;
 };
 
 }  // namespace forms

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/forms/control.h"
+#include "platform/forms/item_list.h"
 
 namespace forms {
 
@@ -16,16 +17,18 @@ class ListBox : public Control {
  public:
   using Control::Control;
 
-  void Clear();
+  void Clear() { items_.Clear(); }
   // Inserts at index (0..ListCount) or appends; error 5 for another index or a full list.
-  void AddItem(std::string text, std::optional<int16_t> index = std::nullopt);
-  void RemoveItem(int16_t index);  // error 5 outside 0..ListCount - 1
+  void AddItem(std::string text, std::optional<int16_t> index = std::nullopt) {
+    items_.Add(std::move(text), index);
+  }
+  void RemoveItem(int16_t index) { items_.Remove(index); }  // error 5 outside the list
   // The item's text; error 381 outside 0..ListCount - 1.
-  const std::string& List(int16_t index) const;
-  void SetList(int16_t index, std::string text);
-  int16_t ListCount() const { return static_cast<int16_t>(items_.size()); }
+  const std::string& List(int16_t index) const { return items_.Item(index); }
+  void SetList(int16_t index, std::string text) { items_.SetItem(index, std::move(text)); }
+  int16_t ListCount() const { return items_.Count(); }
   // The chosen item, -1 for none. Setting it raises Click.
-  int16_t ListIndex() const { return listIndex_; }
+  int16_t ListIndex() const { return items_.Chosen(); }
   void SetListIndex(int16_t index);
   std::string Text() const;  // the chosen item's text, "" for none
 
@@ -33,11 +36,10 @@ class ListBox : public Control {
   // A person chooses an item. False when it cannot take input or the index is outside.
   bool Choose(int16_t index);
 
-  static constexpr int32_t kMaxItems = 32767;
+  static constexpr int32_t kMaxItems = ItemList::kMaxItems;
 
  private:
-  std::vector<std::string> items_;
-  int16_t listIndex_ = -1;
+  ItemList items_;
 };
 
 }  // namespace forms
