@@ -2,6 +2,7 @@
 // layer flags around its creation, and its dimension and position number.
 #include "detailing/detail_viewports.h"
 
+#include <array>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -70,32 +71,16 @@ void CreateDetailViewport(Component& c, int32_t Row) {
   cad::Extents box;
   runtime::Guard([&] { box = Must(object).GetBoundingBox(); });
   const cad::Point3& m = box.min;
-  const double dX = box.max[0] - m[0];
-  const double dY = box.max[1] - m[1];
-  const double dZ = box.max[2] - m[2];
+  const std::array<double, 3> d = {box.max[0] - m[0], box.max[1] - m[1], box.max[2] - m[2]};
 
-  const int view = ChooseDetailView(dX, dY, dZ);
-  double W = 0, H = 0, C1 = 0, C2 = 0;
-  switch (view) {
-    case 0:
-      W = dX;
-      H = dY;
-      C1 = m[0] + dX / 2;
-      C2 = m[1] + dY / 2;
-      break;
-    case 1:
-      W = dX;
-      H = dZ;
-      C1 = m[0] + dX / 2;
-      C2 = m[2] + dZ / 2;
-      break;
-    case 2:
-      W = dY;
-      H = dZ;
-      C1 = m[1] + dY / 2;
-      C2 = m[2] + dZ / 2;
-      break;
-  }
+  // The two world axes the view shows across and up: plan X and Y, along Y X and Z, along X
+  // Y and Z. The sheet's width and height are the extents on them, the centre their middle.
+  const int view = ChooseDetailView(d[0], d[1], d[2]);
+  static constexpr std::array<std::array<int, 2>, 3> kShownAxes = {{{0, 1}, {0, 2}, {1, 2}}};
+  const auto [across, up] = kShownAxes[static_cast<size_t>(view)];
+  double W = d[across], H = d[up];
+  const double C1 = m[across] + d[across] / 2;
+  const double C2 = m[up] + d[up] / 2;
   const bool rotated = H > W;
   if (rotated) std::swap(W, H);
   W = W * run.DetailScale;
