@@ -133,6 +133,67 @@ std::string Utf16ToUtf8(std::u16string_view text) {
   return FromIcu(icu::UnicodeString(text.data(), static_cast<int32_t>(text.size())));
 }
 
+namespace {
+
+// Length of the well-formed UTF-8 sequence at text[at], or 0 when none starts there; `valid`
+// then holds how many leading bytes formed a valid prefix (at least 1: the maximal
+// ill-formed subsequence that one U+FFFD replaces).
+size_t Utf8SequenceAt(std::string_view text, size_t at, size_t& valid) {
+  const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char b0 = byte(at);
+  valid = 1;
+  if (b0 < 0x80) return 1;
+  size_t length = 0;
+  unsigned char lo = 0x80, hi = 0xBF;  // the allowed range of the second byte
+  if (b0 >= 0xC2 && b0 <= 0xDF) length = 2;
+  else if (b0 == 0xE0) { length = 3; lo = 0xA0; }
+  else if (b0 >= 0xE1 && b0 <= 0xEC) length = 3;
+  else if (b0 == 0xED) { length = 3; hi = 0x9F; }
+  else if (b0 >= 0xEE && b0 <= 0xEF) length = 3;
+  else if (b0 == 0xF0) { length = 4; lo = 0x90; }
+  else if (b0 >= 0xF1 && b0 <= 0xF3) length = 4;
+  else if (b0 == 0xF4) { length = 4; hi = 0x8F; }
+  else return 0;
+  for (size_t k = 1; k < length; ++k) {
+    if (at + k >= text.size()) return 0;
+    const unsigned char b = byte(at + k);
+    const unsigned char min = k == 1 ? lo : 0x80, max = k == 1 ? hi : 0xBF;
+    if (b < min || b > max) return 0;
+    valid = k + 1;
+  }
+  return length;
+}
+
+}  // namespace
+
+bool IsValidUtf8(std::string_view text) {
+  size_t valid = 0;
+  for (size_t at = 0; at < text.size();) {
+    const size_t n = Utf8SequenceAt(text, at, valid);
+    if (n == 0) return false;
+    at += n;
+  }
+  return true;
+}
+
+std::string ToValidUtf8(std::string_view text) {
+  if (IsValidUtf8(text)) return std::string(text);
+  std::string out;
+  out.reserve(text.size() + 8);
+  size_t valid = 0;
+  for (size_t at = 0; at < text.size();) {
+    const size_t n = Utf8SequenceAt(text, at, valid);
+    if (n == 0) {
+      out += "\xEF\xBF\xBD";
+      at += valid;
+    } else {
+      out.append(text, at, n);
+      at += n;
+    }
+  }
+  return out;
+}
+
 int CompareNoCase(std::string_view a, std::string_view b) {
   const int8_t result =
       ToIcu(a).caseCompare(ToIcu(b), U_FOLD_CASE_DEFAULT | U_COMPARE_CODE_POINT_ORDER);

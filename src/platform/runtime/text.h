@@ -13,6 +13,12 @@ namespace runtime {
 std::u16string Utf8ToUtf16(std::string_view text);
 std::string Utf16ToUtf8(std::u16string_view text);
 
+// Whether `text` is well-formed UTF-8 (no overlong forms, surrogates or code points past
+// U+10FFFF). Text from outside passes ToValidUtf8 once, at the edge where it is read: each
+// maximal ill-formed subsequence becomes one U+FFFD, as ICU and the WHATWG decoder do.
+bool IsValidUtf8(std::string_view text);
+std::string ToValidUtf8(std::string_view text);
+
 // Compares with full case folding, then by code point: -1, 0 or 1.
 int CompareNoCase(std::string_view a, std::string_view b);
 bool EqualsNoCase(std::string_view a, std::string_view b);

@@ -158,3 +158,39 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName<NaturalCase>);
 
 }  // namespace
+
+namespace {
+
+struct Utf8Case {
+  const char* name;
+  std::string in;
+  std::string out;  // what ToValidUtf8 gives; equal to `in` when it is valid
+};
+
+class ValidUtf8Test : public testing::TestWithParam<Utf8Case> {};
+
+TEST_P(ValidUtf8Test, ReplacesEachIllFormedSubsequenceOnce) {
+  const Utf8Case& c = GetParam();
+  EXPECT_EQ(runtime::IsValidUtf8(c.in), c.in == c.out);
+  EXPECT_EQ(runtime::ToValidUtf8(c.in), c.out);
+  EXPECT_TRUE(runtime::IsValidUtf8(runtime::ToValidUtf8(c.in)));
+}
+
+const std::string kReplacement = "\xEF\xBF\xBD";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ValidUtf8Test,
+    testing::Values(Utf8Case{"Ascii", "Plate 10", "Plate 10"},
+                    Utf8Case{"CyrillicAndAstral", "Лист \xF0\x9F\x98\x80", "Лист \xF0\x9F\x98\x80"},
+                    // FF and FE never start a sequence: one replacement each.
+                    Utf8Case{"ByteOrderMarkOfUtf16", "\xFF\xFEx", kReplacement + kReplacement + "x"},
+                    // E2 82 is a valid prefix cut short: one replacement for both bytes.
+                    Utf8Case{"TruncatedSequence", "a\xE2\x82", "a" + kReplacement},
+                    Utf8Case{"OverlongSlash", "\xC0\xAF", kReplacement + kReplacement},
+                    Utf8Case{"Surrogate", "\xED\xA0\x80", kReplacement + kReplacement + kReplacement},
+                    Utf8Case{"PastMaximum", "\xF4\x90\x80\x80",
+                             kReplacement + kReplacement + kReplacement + kReplacement},
+                    Utf8Case{"LoneContinuation", "\x80z", kReplacement + "z"}),
+    CaseName<Utf8Case>);
+
+}  // namespace
