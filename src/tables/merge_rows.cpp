@@ -1,21 +1,25 @@
-// Merging equal rows of the result table. Every row i from the top that is not merged away is
-// compared with every later row j; an equal row j gives row i its sums and ids and is marked
-// with "7777777" in its quantity cell; the marked rows are removed at the end.
+// Merging equal rows of the result table. Every row i from the top that is not merged away
+// takes every later row j equal to it: row j gives row i its sums and ids and is marked with
+// "7777777" in its quantity cell; the marked rows are removed at the end.
 //
-// The comparisons grow with the square of the row count, so the cells are read and parsed once
-// per run into a cache: while the merge runs, the only cell of a later row that changes is the
-// quantity cell that takes the mark, and the cache follows that write. Reading a row from the
-// cache keeps the semantics of reading it from the grid, including that a cell which does not
-// convert leaves the working value of the previous read. Texts compare through class numbers:
-// two texts have the same class when they are equal without regard to case.
+// The cells are read and parsed once per run into a cache. Texts compare through class
+// numbers: two texts share a class when their case-folded forms are equal, found by hashing.
+// Equality of keys is transitive, so each row goes to the first earlier unmarked row of its
+// key: when every cell converts, one pass with a hash of the keys finds that row, and the
+// merge takes time linear in the rows. When a cell does not convert, its working value is the
+// one of the row read before it, which depends on the order of the reads; such a table (only
+// hand edits make one) takes the pairwise comparison, which keeps that order.
 #include "tables/merge_rows.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 #include <limits>
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/flexgrid/grid.h"
 #include "platform/runtime/error.h"
@@ -46,37 +50,27 @@ struct CachedRow {
   std::vector<std::optional<double>> keyNumbers;
   std::optional<double> length, totalLength, volume, area, mass;
   std::optional<int32_t> quantity;
-  CachedCell layer, color, ids;
+  CachedCell layer, color;
+  std::optional<std::string> ids;  // never compared, so it needs no class
 };
 
 // Gives each distinct text a class number; texts equal without regard to case share one.
 class TextClasses {
  public:
-  void Add(const std::string& text) { exact_.emplace(text, 0); }
-
-  void Build() {
-    std::vector<const std::string*> texts;
-    texts.reserve(exact_.size());
-    for (auto& [text, cls] : exact_) texts.push_back(&text);
-    std::sort(texts.begin(), texts.end(), [](const std::string* a, const std::string* b) {
-      return runtime::CompareNoCase(*a, *b) < 0;
-    });
-    int32_t cls = 0;
-    for (size_t k = 0; k < texts.size(); ++k) {
-      if (k > 0 && runtime::CompareNoCase(*texts[k - 1], *texts[k]) != 0) ++cls;
-      exact_[*texts[k]] = cls;
+  // The class of a text and the stored copy of it.
+  std::pair<int32_t, const std::string*> Of(const std::string& text) {
+    auto [it, added] = exact_.try_emplace(text, 0);
+    if (added) {
+      const auto [folded, newClass] =
+          folded_.try_emplace(runtime::CaseFolded(text), static_cast<int32_t>(folded_.size()));
+      it->second = folded->second;
     }
-  }
-
-  // The class of a text given to Add, and the stored copy of it.
-  std::pair<int32_t, const std::string*> Of(const std::string& text) const {
-    const auto it = exact_.find(text);
-    VELMORA_CHECK(it != exact_.end());
     return {it->second, &it->first};
   }
 
  private:
-  std::unordered_map<std::string, int32_t> exact_;
+  std::unordered_map<std::string, int32_t> exact_;  // node-based: the stored texts stay put
+  std::unordered_map<std::u16string, int32_t> folded_;
 };
 
 // The working values of one row while it is compared. They keep their last values when a read
@@ -108,7 +102,40 @@ class Merge {
     int32_t last = 0;
     runtime::Guard([&] { last = grid_.Rows() - 1; });
     ReadCache(last);
+    if (everyCellConverts_) {
+      RunByKey(last);
+    } else {
+      RunPairwise(last);
+    }
+  }
 
+ private:
+  // Row j merges into row i (i < j): the length summed or compared, the quantity summed, row j
+  // marked. Returns false when the lengths are a key and differ.
+  bool MergeInto(int32_t i, int32_t j, RowValues& rowI, const RowValues& rowJ, std::string& idsI,
+                 bool sumLength) {
+    if (!cols_.length) {
+      MergeQuantity(i, j, rowI, rowJ);
+    } else if (!sumLength) {
+      if (rowI.length != rowJ.length) return false;
+      MergeQuantity(i, j, rowI, rowJ);
+    } else {
+      rowI.length += rowJ.length;
+      SetCell(i, *cols_.length, runtime::NumberText(rowI.length));
+      SetCell(i, cols_.quantity, "1");
+      Mark(j);
+    }
+    rowI.totalLength += rowJ.totalLength;
+    rowI.volume += rowJ.volume;
+    rowI.area += rowJ.area;
+    rowI.mass += rowJ.mass;
+    idsI += ':';
+    idsI += *rowJ.ids;
+    return true;
+  }
+
+  // Every row i against every later row j, the working values read in that order.
+  void RunPairwise(int32_t last) {
     RowValues rowI = Fresh();
     RowValues rowJ = Fresh();
     std::string idsI;
@@ -121,36 +148,69 @@ class Merge {
       for (int32_t j = i + 1; j <= lastJ; ++j) {
         Read(j, rowJ);
         if (!SameKey(rowI, rowJ)) continue;
-        bool merged = false;
-        if (!cols_.length) {
-          MergeQuantity(i, j, rowI, rowJ);
-          merged = true;
-        } else if (summaDlina_.Value() == 0) {
-          if (rowI.length == rowJ.length) {
-            MergeQuantity(i, j, rowI, rowJ);
-            merged = true;
-          }
-        } else {
-          rowI.length += rowJ.length;
-          SetCell(i, *cols_.length, runtime::NumberText(rowI.length));
-          SetCell(i, cols_.quantity, "1");
-          Mark(j);
-          merged = true;
+        if (MergeInto(i, j, rowI, rowJ, idsI, summaDlina_.Value() != 0)) {
+          WriteMergedRow(i, rowI, idsI);
         }
-        if (!merged) continue;
-        rowI.totalLength += rowJ.totalLength;
-        rowI.volume += rowJ.volume;
-        rowI.area += rowJ.area;
-        rowI.mass += rowJ.mass;
-        idsI += ':';
-        idsI += *rowJ.ids;
-        WriteMergedRow(i, rowI, idsI);
       }
     }
   }
 
- private:
-  RowValues Fresh() const {
+  // Every cell converts, so each row's working values are its own. A row goes to the first
+  // earlier unmarked row of its key (the key holds the length while lengths are compared);
+  // the rows that take others are then written from the top down, as the pairwise run leaves
+  // them.
+  void RunByKey(int32_t last) {
+    const bool sumLength = summaDlina_.Value() != 0;
+    std::unordered_map<std::string, int32_t> firstOfKey;
+    firstOfKey.reserve(static_cast<size_t>(last));
+    std::vector<std::vector<int32_t>> taken(static_cast<size_t>(last) + 1);
+    RowValues row = Fresh();
+    std::string key;
+    for (int32_t r = 1; r <= last; ++r) {
+      Read(r, row);
+      KeyOf(row, sumLength, key);
+      const auto found = firstOfKey.find(key);
+      if (found != firstOfKey.end()) {
+        taken[static_cast<size_t>(found->second)].push_back(r);
+      } else if (row.quantity != kMarkValue) {
+        // A row marked before the merge is never a row i: it takes no later rows.
+        firstOfKey.emplace(key, r);
+      }
+    }
+    RowValues rowI = Fresh();
+    RowValues rowJ = Fresh();
+    std::string idsI;
+    for (int32_t i = 1; i <= last; ++i) {
+      const std::vector<int32_t>& rows = taken[static_cast<size_t>(i)];
+      if (rows.empty()) continue;
+      Read(i, rowI);
+      idsI = *rowI.ids;
+      for (int32_t j : rows) {
+        Read(j, rowJ);
+        const bool merged = MergeInto(i, j, rowI, rowJ, idsI, sumLength);
+        VELMORA_CHECK(merged);
+      }
+      WriteMergedRow(i, rowI, idsI);
+    }
+  }
+
+  // The bytes of what makes two rows equal: text classes, key numbers (zero of either sign
+  // as one value), layer and colour keys, and the length while it is compared.
+  void KeyOf(const RowValues& row, bool sumLength, std::string& key) const {
+    key.clear();
+    auto addInt = [&](int32_t v) { key.append(reinterpret_cast<const char*>(&v), sizeof v); };
+    auto addNumber = [&](double v) {
+      const uint64_t bits = std::bit_cast<uint64_t>(v == 0 ? 0.0 : v);
+      key.append(reinterpret_cast<const char*>(&bits), sizeof bits);
+    };
+    for (int32_t cls : row.keyTexts) addInt(cls);
+    for (double v : row.keyNumbers) addNumber(v);
+    addInt(row.layerKey);
+    addInt(row.colorKey);
+    if (cols_.length && !sumLength) addNumber(row.length);
+  }
+
+  RowValues Fresh() {
     RowValues v;
     const auto [emptyClass, emptyText] = classes_.Of(kEmpty);
     v.keyTexts.assign(cols_.keyTexts.size(), emptyClass);
@@ -164,55 +224,43 @@ class Merge {
     runtime::Guard([&] { text = grid_.TextMatrix(row, col); });
     return text;
   }
-  std::optional<double> Number(int32_t row, std::optional<int32_t> col) const {
+  std::optional<double> Number(int32_t row, std::optional<int32_t> col) {
     std::optional<double> value;
     if (!col) return value;
     runtime::Guard([&] { value = StrToDouble(c_, grid_.TextMatrix(row, *col)); });
+    // A number that is not equal to itself could never be a key: leave it to the pairwise run.
+    if (!value || std::isnan(*value)) everyCellConverts_ = false;
     return value;
   }
   // A whole number, as the runtime's conversion to a 32-bit integer reads a text: halves to
   // even, a text that is no number or out of range fails.
-  std::optional<int32_t> Whole(int32_t row, int32_t col) const {
+  std::optional<int32_t> Whole(int32_t row, int32_t col) {
     std::optional<int32_t> value;
     runtime::Guard([&] { value = runtime::Variant(grid_.TextMatrix(row, col)).AsLong(); });
+    if (!value) everyCellConverts_ = false;
     return value;
   }
-
-  // Reads every row once. Texts first, so that every text has its class before it is looked up.
-  void ReadCache(int32_t last) {
-    classes_.Add(kEmpty);
-    classes_.Add(kNotConsidered);
-    std::vector<std::vector<std::optional<std::string>>> texts(static_cast<size_t>(last) + 1);
-    auto textColumns = cols_.keyTexts;
-    textColumns.push_back(cols_.layer);
-    textColumns.push_back(cols_.color);
-    textColumns.push_back(cols_.ids);
-    for (int32_t r = 1; r <= last; ++r) {
-      auto& row = texts[static_cast<size_t>(r)];
-      for (int32_t col : textColumns) {
-        row.push_back(Text(r, col));
-        if (row.back()) classes_.Add(*row.back());
-      }
+  CachedCell ClassedText(int32_t row, int32_t col) {
+    CachedCell out;
+    if (const std::optional<std::string> text = Text(row, col)) {
+      out.textOk = true;
+      std::tie(out.textClass, out.text) = classes_.Of(*text);
+    } else {
+      everyCellConverts_ = false;
     }
-    classes_.Build();
+    return out;
+  }
 
+  // Reads every row once.
+  void ReadCache(int32_t last) {
     rows_.resize(static_cast<size_t>(last) + 1);
     for (int32_t r = 1; r <= last; ++r) {
       CachedRow& row = rows_[static_cast<size_t>(r)];
-      const auto& rowTexts = texts[static_cast<size_t>(r)];
-      auto cell = [&](size_t k) {
-        CachedCell out;
-        if (rowTexts[k]) {
-          out.textOk = true;
-          std::tie(out.textClass, out.text) = classes_.Of(*rowTexts[k]);
-        }
-        return out;
-      };
-      const size_t n = cols_.keyTexts.size();
-      for (size_t k = 0; k < n; ++k) row.keyTexts.push_back(cell(k));
-      row.layer = cell(n);
-      row.color = cell(n + 1);
-      row.ids = cell(n + 2);
+      for (int32_t col : cols_.keyTexts) row.keyTexts.push_back(ClassedText(r, col));
+      row.layer = ClassedText(r, cols_.layer);
+      row.color = ClassedText(r, cols_.color);
+      row.ids = Text(r, cols_.ids);
+      if (!row.ids) everyCellConverts_ = false;
       for (int32_t col : cols_.keyNumbers) row.keyNumbers.push_back(Number(r, col));
       row.length = Number(r, cols_.length);
       row.quantity = Whole(r, cols_.quantity);
@@ -224,7 +272,7 @@ class Merge {
   }
 
   // Reads row r into v, as the statements that read it from the grid would.
-  void Read(int32_t r, RowValues& v) const {
+  void Read(int32_t r, RowValues& v) {
     const CachedRow& row = rows_[static_cast<size_t>(r)];
     for (size_t k = 0; k < row.keyTexts.size(); ++k) {
       if (row.keyTexts[k].textOk) v.keyTexts[k] = row.keyTexts[k].textClass;
@@ -238,14 +286,13 @@ class Merge {
     if (row.volume) v.volume = *row.volume;
     if (row.area) v.area = *row.area;
     if (row.mass) v.mass = *row.mass;
-    if (row.ids.textOk) v.ids = row.ids.text;
+    if (row.ids) v.ids = &*row.ids;
     // Layer and colour count only when their option is 1; otherwise every row shows "***".
     ReadKey(summaLayer_.Value() == 1, row.layer, v.layerKey, v.layerText);
     ReadKey(summaColor_.Value() == 1, row.color, v.colorKey, v.colorText);
   }
 
-  void ReadKey(bool considered, const CachedCell& cell, int32_t& key,
-               const std::string*& text) const {
+  void ReadKey(bool considered, const CachedCell& cell, int32_t& key, const std::string*& text) {
     if (!considered) {
       std::tie(key, text) = classes_.Of(kNotConsidered);
     } else if (cell.textOk) {
@@ -305,7 +352,65 @@ class Merge {
   const forms::CheckBox& summaDlina_;
   TextClasses classes_;
   std::vector<CachedRow> rows_;  // index = grid row; row 0 unused
+  bool everyCellConverts_ = true;
 };
+
+}  // namespace
+
+namespace {
+
+// The quantity cell holds the mark, compared as text without regard to case (an ASCII text can
+// only equal the digits exactly).
+bool IsMarked(const std::string& quantity) {
+  if (quantity == kMergedAwayMark) return true;
+  const bool ascii = std::all_of(quantity.begin(), quantity.end(),
+                                 [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
+  return !ascii && runtime::EqualsNoCase(quantity, kMergedAwayMark);
+}
+
+// Removes the marked rows one by one from the bottom up. Each removal moves the rows below it,
+// so this suits a few removals.
+void RemoveOneByOne(flexgrid::Grid& grid, const std::vector<int32_t>& marked) {
+  for (auto it = marked.rbegin(); it != marked.rend(); ++it) {
+    runtime::Guard([&] { grid.RemoveItem(*it); });
+  }
+}
+
+// Removes many marked rows at once with the same result as removing them one by one: a spare
+// last column takes each row's rank (the rows that stay first, in their order), the rows are
+// sorted on it, the table is cut after the rows that stay and the spare column goes again.
+// The current cell, the selection and the top row end as the removals leave them: clamped to
+// the shorter table.
+void RemoveAtOnce(flexgrid::Grid& grid, int32_t last, const std::vector<int32_t>& marked) {
+  const int32_t row = grid.Row(), col = grid.Col();
+  const int32_t rowSel = grid.RowSel(), colSel = grid.ColSel();
+  const int32_t topRow = grid.TopRow();
+  const int32_t cols = grid.Cols();
+  const auto kept = static_cast<int32_t>(last - static_cast<int32_t>(marked.size()));
+
+  grid.SetCols(cols + 1);
+  int32_t nextKept = 1;
+  int32_t nextMarked = kept + 1;
+  size_t m = 0;
+  for (int32_t r = 1; r <= last; ++r) {
+    const bool isMarked = m < marked.size() && marked[m] == r;
+    if (isMarked) ++m;
+    grid.SetTextMatrix(r, cols, std::to_string(isMarked ? nextMarked++ : nextKept++));
+  }
+  grid.SetRow(1);
+  grid.SetCol(cols);
+  grid.SetSort(flexgrid::kSortGenericAscending);
+  grid.SetRows(kept + 1);
+  grid.SetCols(cols);
+
+  const int32_t lastRow = grid.Rows() - 1;
+  const int32_t lastCol = cols - 1;
+  grid.SetRow(std::clamp(row, 0, lastRow));
+  grid.SetCol(std::clamp(col, 0, lastCol));
+  grid.SetRowSel(std::clamp(rowSel, 0, lastRow));
+  grid.SetColSel(std::clamp(colSel, 0, lastCol));
+  grid.SetTopRow(std::clamp(topRow, std::min(grid.FixedRows(), lastRow), lastRow));
+}
 
 }  // namespace
 
@@ -320,12 +425,22 @@ bool MergeEqualRows(Component& c, const MergeColumns& columns) {
 
   int32_t last = 0;
   runtime::Guard([&] { last = grid.Rows() - 1; });
-  for (int32_t i = last; i >= 1; --i) {
+  std::vector<int32_t> marked;
+  for (int32_t i = 1; i <= last; ++i) {
     std::string quantity;
     runtime::Guard([&] { quantity = grid.TextMatrix(i, columns.quantity); });
-    if (runtime::EqualsNoCase(quantity, kMergedAwayMark)) {
-      runtime::Guard([&] { grid.RemoveItem(i); });
-    }
+    if (IsMarked(quantity)) marked.push_back(i);
+  }
+  // The sort removes at once where that is the same as one by one: with one header row, a row
+  // left over (the last data row cannot be removed) and enough rows to be worth it.
+  constexpr size_t kRemoveAtOnceFrom = 32;
+  const bool atOnce = marked.size() >= kRemoveAtOnceFrom && grid.FixedRows() == 1 &&
+                      static_cast<int32_t>(marked.size()) < last;
+  if (atOnce) {
+    // Every index it uses is inside the table, so no grid call fails here.
+    RemoveAtOnce(grid, last, marked);
+  } else {
+    RemoveOneByOne(grid, marked);
   }
   return true;
 }

@@ -1,6 +1,6 @@
 // Number text, pattern formats, half-even rounding, the locale's decimal separator and the
-// locale-aware text-to-number conversion. The 15-digit decimal form of a double (printf's
-// "%.14e", correctly rounded) is the one place where digits and halves are decided.
+// locale-aware text-to-number conversion. The 15-digit decimal form of a double (14 decimals
+// in scientific form, correctly rounded) is the one place where digits and halves are decided.
 #include "platform/runtime/number.h"
 
 #include <unicode/dcfmtsym.h>
@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "platform/runtime/error.h"
@@ -39,16 +40,26 @@ struct Digits15 {
   int exponent = 0;
 };
 
+// The 15 significant digits of a finite, nonzero |value| into `digits`; returns the decimal
+// exponent of the first. Scientific form with 14 decimals, correctly rounded like printf's
+// "%.14e" (the same digits) without the cost of the formatted-output machinery.
+int ScientificDigits(double value, char (&digits)[15]) {
+  char text[40];  // "d.dddddddddddddde+XX"
+  const auto result =
+      std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::scientific, 14);
+  VELMORA_CHECK(result.ec == std::errc() && result.ptr - text >= 20 && text[16] == 'e');
+  digits[0] = text[0];
+  std::memcpy(digits + 1, text + 2, 14);
+  int exponent = 0;
+  std::from_chars(text[17] == '+' ? text + 18 : text + 17, result.ptr, exponent);
+  return exponent;
+}
+
 Digits15 DecimalForm(double value) {
-  char text[40];
-  std::snprintf(text, sizeof text, "%.14e", std::fabs(value));
+  char digits[15];
   Digits15 form;
-  form.digits.reserve(15);
-  const char* p = text;
-  for (; *p != 'e'; ++p) {
-    if (*p != '.') form.digits.push_back(*p);
-  }
-  form.exponent = std::atoi(p + 1);
+  form.exponent = ScientificDigits(value, digits);
+  form.digits.assign(digits, sizeof digits);
   return form;
 }
 
@@ -103,36 +114,49 @@ std::string NumberText(double value) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value < 0 ? "-Inf" : "Inf";
   if (value == 0) return "0";
-  const Digits15 form = DecimalForm(value);
-  std::string digits = form.digits;
-  digits.erase(digits.find_last_not_of('0') + 1);
+  char digits[15];
+  const int e = ScientificDigits(value, digits);
+  size_t count = sizeof digits;  // significant digits without the trailing zeros
+  while (count > 1 && digits[count - 1] == '0') --count;
   const char separator = DecimalSeparator();
-  std::string text = value < 0 ? "-" : "";
-  const int e = form.exponent;
+  // At most: sign, "0.", four zeros, 15 digits; or 15 digits, 14 zeros of the integer part;
+  // or sign, digit, separator, 14 digits, "E+308".
+  char text[48];
+  size_t length = 0;
+  auto put = [&](char ch) { text[length++] = ch; };
+  auto putDigits = [&](size_t from, size_t to) {
+    for (size_t k = from; k < to; ++k) put(digits[k]);
+  };
+  if (value < 0) put('-');
   if (e >= 15 || e < -4) {
-    text += digits[0];
-    if (digits.size() > 1) {
-      text += separator;
-      text.append(digits, 1);
+    put(digits[0]);
+    if (count > 1) {
+      put(separator);
+      putDigits(1, count);
     }
-    char exponent[16];
-    std::snprintf(exponent, sizeof exponent, "E%c%02d", e < 0 ? '-' : '+', std::abs(e));
-    return text + exponent;
+    const int magnitude = std::abs(e);
+    put('E');
+    put(e < 0 ? '-' : '+');
+    if (magnitude >= 100) put(static_cast<char>('0' + magnitude / 100));
+    put(static_cast<char>('0' + magnitude / 10 % 10));
+    put(static_cast<char>('0' + magnitude % 10));
+  } else if (e < 0) {
+    put('0');
+    put(separator);
+    for (int k = 0; k < -e - 1; ++k) put('0');
+    putDigits(0, count);
+  } else {
+    const auto integerDigits = static_cast<size_t>(e + 1);
+    if (count <= integerDigits) {
+      putDigits(0, count);
+      for (size_t k = count; k < integerDigits; ++k) put('0');
+    } else {
+      putDigits(0, integerDigits);
+      put(separator);
+      putDigits(integerDigits, count);
+    }
   }
-  if (e < 0) {
-    text += '0';
-    text += separator;
-    text.append(static_cast<size_t>(-e - 1), '0');
-    return text + digits;
-  }
-  const auto integerDigits = static_cast<size_t>(e + 1);
-  if (digits.size() <= integerDigits) {
-    return text + digits + std::string(integerDigits - digits.size(), '0');
-  }
-  text.append(digits, 0, integerDigits);
-  text += separator;
-  text.append(digits, integerDigits);
-  return text;
+  return std::string(text, length);
 }
 
 std::string Format(double value, std::string_view pattern) {

@@ -202,6 +202,12 @@ int CompareNoCase(std::string_view a, std::string_view b) {
 
 bool EqualsNoCase(std::string_view a, std::string_view b) { return CompareNoCase(a, b) == 0; }
 
+std::u16string CaseFolded(std::string_view text) {
+  icu::UnicodeString u = ToIcu(text);
+  u.foldCase(U_FOLD_CASE_DEFAULT);
+  return std::u16string(u.getBuffer(), static_cast<size_t>(u.length()));
+}
+
 std::string UCase(std::string_view text) { return FromIcu(ToIcu(text).toUpper(icu::Locale::getRoot())); }
 
 std::string LCase(std::string_view text) { return FromIcu(ToIcu(text).toLower(icu::Locale::getRoot())); }

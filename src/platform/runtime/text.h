@@ -22,6 +22,9 @@ std::string ToValidUtf8(std::string_view text);
 // Compares with full case folding, then by code point: -1, 0 or 1.
 int CompareNoCase(std::string_view a, std::string_view b);
 bool EqualsNoCase(std::string_view a, std::string_view b);
+// The form CompareNoCase compares (full case folding, as UTF-16): two texts compare equal
+// exactly when their folded forms are equal, so the form can be hashed.
+std::u16string CaseFolded(std::string_view text);
 
 // Case mapping of the root locale, any script.
 std::string UCase(std::string_view text);

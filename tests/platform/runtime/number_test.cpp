@@ -2,8 +2,13 @@
 // in a point and a comma locale.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
+#include <random>
+#include <string>
 
 #include "platform/runtime/error.h"
 #include "platform/runtime/number.h"
@@ -30,6 +35,61 @@ struct TextCase {
   double value;
   const char* text;
 };
+
+// The digits of the general form are those of printf's "%.14e" (the correctly rounded 15-digit
+// form) without trailing zeros, and the exponent matches, over doubles of every magnitude and
+// over the halfway cases of short decimals.
+TEST(NumberTextDigitsTest, MatchPrintfFifteenDigitForm) {
+  ScopedDecimalSeparator locale('.');
+  std::mt19937_64 rng(19);
+  auto check = [](double value) {
+    char reference[40];
+    std::snprintf(reference, sizeof reference, "%.14e", std::fabs(value));
+    std::string digits;
+    const char* p = reference;
+    for (; *p != 'e'; ++p) {
+      if (*p != '.') digits += *p;
+    }
+    const int exponent = std::atoi(p + 1);
+    digits.erase(digits.find_last_not_of('0') + 1);
+    // Back from the text: its significant digits and the exponent of the first one.
+    const std::string text = runtime::NumberText(value);
+    const size_t mark = text.find('E');
+    std::string shown;
+    int firstAt = -1000;
+    int position = 0;  // decimal position of the next digit, relative to the separator
+    const std::string mantissa = text.substr(0, mark);
+    const size_t point = mantissa.find('.');
+    const auto integerLength = static_cast<int>(
+        (point == std::string::npos ? mantissa.size() : point) - (mantissa[0] == '-' ? 1 : 0));
+    position = integerLength - 1;
+    for (char ch : mantissa) {
+      if (ch < '0' || ch > '9') continue;
+      if (shown.empty() && ch == '0' && firstAt == -1000) {
+        --position;
+        continue;
+      }
+      if (firstAt == -1000) firstAt = position;
+      shown += ch;
+      --position;
+    }
+    if (mark != std::string::npos) firstAt = std::atoi(text.c_str() + mark + 1);
+    shown.erase(shown.find_last_not_of('0') + 1);
+    EXPECT_EQ(shown, digits) << reference << " shown as " << text;
+    EXPECT_EQ(firstAt, exponent) << reference << " shown as " << text;
+    EXPECT_EQ(text[0] == '-', value < 0) << text;
+  };
+  for (int k = 0; k < 20000; ++k) {
+    const double value = std::bit_cast<double>(rng());
+    if (std::isfinite(value) && value != 0) check(value);
+  }
+  for (int k = 0; k < 20000; ++k) {
+    // Short decimals and their neighbours, where a wrong rounding of the 15th digit shows.
+    const double value = static_cast<double>(rng() % 2000000) / 8000.0 + 0.0000000000000005;
+    if (value != 0) check(value);
+    check(std::nextafter(value, 0.0) + 1e-300);
+  }
+}
 
 class NumberTextTest : public testing::TestWithParam<TextCase> {};
 
