@@ -91,6 +91,18 @@ void BM_FillAndMerge(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// Layout and box fill with its sort, without the merge.
+void BM_FillWithoutMerge(benchmark::State& state) {
+  Bench b(state.range(0));
+  b.component.Window<velmora::OknoZolvex>().Check_SummStroki.SetValue(0);
+  velmora::FillTableTemp(b.component);
+  for (auto _ : state) {
+    velmora::SetupTable(b.component);
+    velmora::FillTable(b.component);
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 // The merge alone, on the sorted and unmerged box table.
 void BM_MergeOnly(benchmark::State& state) {
   Bench b(state.range(0));
@@ -112,6 +124,7 @@ void BM_MergeOnly(benchmark::State& state) {
 BENCHMARK(BM_WorkTableFill)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FillAndMerge)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FillAndMerge)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillWithoutMerge)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MergeOnly)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MergeOnly)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 

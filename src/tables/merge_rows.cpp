@@ -376,35 +376,42 @@ void RemoveOneByOne(flexgrid::Grid& grid, const std::vector<int32_t>& marked) {
   }
 }
 
-// Removes many marked rows at once with the same result as removing them one by one: a spare
-// last column takes each row's rank (the rows that stay first, in their order), the rows are
-// sorted on it, the table is cut after the rows that stay and the spare column goes again.
-// The current cell, the selection and the top row end as the removals leave them: clamped to
-// the shorter table.
+// Removes many marked rows at once with the same result as removing them one by one: the
+// number column lends its cells for each row's rank (the rows that stay first, in their
+// order), the rows are sorted on it, the table is cut after the rows that stay and the number
+// cells get their texts back. The current cell, the selection and the top row end as the
+// removals leave them: clamped to the shorter table.
 void RemoveAtOnce(flexgrid::Grid& grid, int32_t last, const std::vector<int32_t>& marked) {
   const int32_t row = grid.Row(), col = grid.Col();
   const int32_t rowSel = grid.RowSel(), colSel = grid.ColSel();
   const int32_t topRow = grid.TopRow();
-  const int32_t cols = grid.Cols();
   const auto kept = static_cast<int32_t>(last - static_cast<int32_t>(marked.size()));
+  constexpr int32_t kRankColumn = 0;
 
-  grid.SetCols(cols + 1);
+  std::vector<std::string> numbers;  // the number cells of the rows that stay, in order
+  numbers.reserve(static_cast<size_t>(kept));
   int32_t nextKept = 1;
   int32_t nextMarked = kept + 1;
   size_t m = 0;
   for (int32_t r = 1; r <= last; ++r) {
     const bool isMarked = m < marked.size() && marked[m] == r;
-    if (isMarked) ++m;
-    grid.SetTextMatrix(r, cols, std::to_string(isMarked ? nextMarked++ : nextKept++));
+    if (isMarked) {
+      ++m;
+    } else {
+      numbers.push_back(grid.TextMatrix(r, kRankColumn));
+    }
+    grid.SetTextMatrix(r, kRankColumn, std::to_string(isMarked ? nextMarked++ : nextKept++));
   }
   grid.SetRow(1);
-  grid.SetCol(cols);
+  grid.SetCol(kRankColumn);
   grid.SetSort(flexgrid::kSortGenericAscending);
   grid.SetRows(kept + 1);
-  grid.SetCols(cols);
+  for (int32_t r = 1; r <= kept; ++r) {
+    grid.SetTextMatrix(r, kRankColumn, numbers[static_cast<size_t>(r - 1)]);
+  }
 
   const int32_t lastRow = grid.Rows() - 1;
-  const int32_t lastCol = cols - 1;
+  const int32_t lastCol = grid.Cols() - 1;
   grid.SetRow(std::clamp(row, 0, lastRow));
   grid.SetCol(std::clamp(col, 0, lastCol));
   grid.SetRowSel(std::clamp(rowSel, 0, lastRow));
