@@ -119,6 +119,7 @@ struct SharedState {
   std::string MsgText0050;
   std::string MsgText0051;
   std::string MsgText0052;
+  std::string MsgText0053;  // a Save button's write failed; the settings file's path follows
 
   // ---- the CAD connection
   // The CAD program to bind to; empty means "AutoCAD". Read from the settings at start-up.
@@ -170,7 +171,7 @@ struct MessageText {
   std::string_view english;
 };
 
-inline constexpr std::array<MessageText, 22> kMessageTexts{{
+inline constexpr std::array<MessageText, 23> kMessageTexts{{
     {"MSG0001", &SharedState::MsgText0001, "CAD не открыт ! Открыть CAD ?",
      "CAD is not open! Open CAD?"},
     {"MSG0002", &SharedState::MsgText0002, "Выбрать", "Select"},
@@ -207,6 +208,7 @@ inline constexpr std::array<MessageText, 22> kMessageTexts{{
     {"MSG0050", &SharedState::MsgText0050, "Обработка закончена", "Processing finished"},
     {"MSG0051", &SharedState::MsgText0051, "Настройки сохранены", "Settings saved"},
     {"MSG0052", &SharedState::MsgText0052, "Заменено атрибутов", "Replaced Attributes"},
+    {"MSG0053", &SharedState::MsgText0053, "Настройки не сохранены", "Settings not saved"},
 }};
 
 // Puts the built-in Russian texts into the 22 message texts.

@@ -22,12 +22,19 @@ constexpr int32_t kTicksBeforeCheck = 10;
 // A longer answer is no version number (a server's page, say).
 constexpr int32_t kMaxVersionLength = 10;
 
-// The answer without blanks, tabs and line breaks around it.
+// The answer without blanks, tabs and line breaks around it; a UTF-8 byte-order mark that an
+// editor put before the number counts as a leading blank.
 std::string_view TrimAnswer(std::string_view answer) {
   constexpr std::string_view kAround = " \t\r\n";
-  const size_t begin = answer.find_first_not_of(kAround);
-  if (begin == std::string_view::npos) return {};
-  return answer.substr(begin, answer.find_last_not_of(kAround) - begin + 1);
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  while (true) {
+    const size_t begin = answer.find_first_not_of(kAround);
+    if (begin == std::string_view::npos) return {};
+    answer.remove_prefix(begin);
+    if (!answer.starts_with(kByteOrderMark)) break;
+    answer.remove_prefix(kByteOrderMark.size());
+  }
+  return answer.substr(0, answer.find_last_not_of(kAround) + 1);
 }
 
 // The parts of a dotted version number ("1", "1.4", "2.10.3"), each without leading zeros;

@@ -117,7 +117,7 @@ void ReportSettingsSave(Component& c, bool saved) {
         [&] { services.MessageBox(c.vars.MsgText0051, kSavedButtons, c.vars.NameProgram); });
     return;
   }
-  std::string text(kSettingsNotSavedText);
+  std::string text = c.vars.MsgText0053;
   if (!c.vars.SettingsIniPath.empty()) text += " - " + c.vars.SettingsIniPath;
   runtime::Guard([&] { services.MessageBox(text, kNotSavedButtons, c.vars.NameProgram); });
 }

@@ -47,8 +47,7 @@ void LoadSection(Component& c, const SettingsSection& section);
 bool SaveINIOknoOption(Component& c);
 
 // What a Save button shows after writing its section: MsgText0051 (OK and Cancel, information
-// icon) when the write succeeded, otherwise kSettingsNotSavedText and the file's path.
+// icon) when the write succeeded, otherwise MsgText0053 and the file's path.
 void ReportSettingsSave(Component& c, bool saved);
-inline constexpr std::string_view kSettingsNotSavedText = "Settings not saved";
 
 }  // namespace velmora

@@ -94,8 +94,8 @@ TEST(OknoDetailingSave, SaysTheSettingsWereNotSavedWhenTheFileCannotBeWritten) {
   ASSERT_TRUE(d.Command_Save.Click());
   ASSERT_EQ(w.Boxes().size(), 1u);
   EXPECT_EQ(w.Boxes()[0],
-            (win::MessageBoxCall{"Settings not saved - " + w.component.vars.SettingsIniPath, 16,
-                                 "Velmora test"}));
+            (win::MessageBoxCall{"Настройки не сохранены - " + w.component.vars.SettingsIniPath,
+                                 16, "Velmora test"}));
 }
 
 TEST(OknoDetailingClose, ClosingHidesAndSavesOnlyWithAutosave) {

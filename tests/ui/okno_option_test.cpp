@@ -63,12 +63,20 @@ TEST(OknoOptionSave, WritesTheElevenKeysInOrderAndSaysSo) {
   EXPECT_FALSE(d.main.Enabled());
 }
 
+// The failure text is a message text like the others: built-in Russian, English from a file.
 TEST(OknoOptionSave, SaysTheSettingsWereNotSavedWhenTheFileCannotBeWritten) {
   DialogWorld d;
   d.c.vars.SettingsIniPath = (d.w.appData / "gone" / "UniZolvex.ini").string();
   ASSERT_TRUE(d.dialog.Command_Save.Click());
   ASSERT_EQ(d.w.Boxes().size(), 1u);
-  EXPECT_EQ(d.w.Boxes()[0],
+  EXPECT_EQ(d.w.Boxes()[0], (win::MessageBoxCall{"Настройки не сохранены - " +
+                                                     d.c.vars.SettingsIniPath,
+                                                 16, "Velmora"}));
+
+  d.c.vars.MsgText0053 = "Settings not saved";  // as the English language file sets it
+  ASSERT_TRUE(d.dialog.Command_Save.Click());
+  ASSERT_EQ(d.w.Boxes().size(), 2u);
+  EXPECT_EQ(d.w.Boxes()[1],
             (win::MessageBoxCall{"Settings not saved - " + d.c.vars.SettingsIniPath, 16, "Velmora"}));
 }
 

@@ -61,6 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
                       AnswerCase{"OlderWithMoreParts", "1.2.9", 200, false},
                       AnswerCase{"Empty", "", 200, false},
                       AnswerCase{"OnlyALineBreak", "\r\n", 200, false},
+                      AnswerCase{"SameAfterAByteOrderMark", "\xEF\xBB\xBF" "1.3\r\n", 200, false},
+                      AnswerCase{"NewerAfterAByteOrderMark", "\xEF\xBB\xBF" "1.4", 200, true, "1.4"},
+                      AnswerCase{"OnlyAByteOrderMark", "\xEF\xBB\xBF" "\r\n", 200, false},
                       // Not a dotted number: any text other than the own version counts, as before.
                       AnswerCase{"TenCharactersOfText", "1.4-beta.2", 200, true, "1.4-beta.2"},
                       AnswerCase{"ElevenCharacters", "1.4-beta.22", 200, false},
