@@ -36,13 +36,15 @@ excel::WorksheetPtr FirstSheet(const excel::ApplicationPtr& app) {
   return Must(Must(app).Sheets()).Item(1);
 }
 
-// Writes one cell; false when Excel refused it. A text is given the text format before its
-// value, so that a text starting with "=", "+", "-" or "@" stays a text in any Excel.
+// Writes one cell; false when Excel refused it. A text that the locale reads as a number,
+// grouping separators included ("1 234,5"), goes as the number. Any other text is given the
+// text format before its value, so that a text starting with "=", "+", "-" or "@" stays a text
+// in any Excel.
 bool WriteCell(const excel::ApplicationPtr& app, int32_t row, int32_t column,
                const std::string& text) {
   return runtime::Guard([&] {
     const excel::RangePtr cell = Must(FirstSheet(app)).Cells(row, column);
-    if (const auto number = runtime::TryParseNumber(text)) {
+    if (const auto number = runtime::TryParseGroupedNumber(text)) {
       Must(cell).SetValue(*number);
     } else {
       if (!text.empty()) Must(cell).SetNumberFormat("@");

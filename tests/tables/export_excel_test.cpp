@@ -173,6 +173,22 @@ TEST_F(ExcelExportTest, NumbersFollowTheUsersSeparator) {
   EXPECT_EQ(Cell(book, "E2")["value"], "12.50");
 }
 
+// A number edited by hand with grouping separators goes to the sheet as the number; a text
+// that only looks like one stays a text.
+TEST_F(ExcelExportTest, HandEditedNumbersWithGroupingSeparatorsAreNumbers) {
+  runtime::ScopedDecimalSeparator comma(',');
+  DetectDecimalSeparator(tw.c);
+  Table({{{&C::UserColName, "1 23"},
+          {&C::UserColDlina, "1 234,5"},
+          {&C::UserColSumma, "12\xC2\xA0" "000"},
+          {&C::UserColIDobject, "1"}}});
+  ExportTableToExcel(tw.c);
+  const Json book = Book();
+  EXPECT_EQ(Cell(book, "B2")["value"], "1 23");
+  EXPECT_EQ(Cell(book, "C2")["value"], 1234.5);
+  EXPECT_EQ(Cell(book, "E2")["value"], 12000.0);
+}
+
 TEST_F(ExcelExportTest, EmptyLayoutGivesTheHeaderAndOneFramedEmptyRow) {
   Table({});
   ExportTableToExcel(tw.c);

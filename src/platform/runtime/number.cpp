@@ -250,4 +250,42 @@ std::optional<double> TryParseNumber(std::string_view text) {
   return value;
 }
 
+std::optional<double> TryParseGroupedNumber(std::string_view text) {
+  const bool commaDecimal = DecimalSeparator() == ',';
+  // The length of a grouping separator at `at`, 0 when there is none.
+  auto groupingAt = [&](size_t at) -> size_t {
+    const std::string_view rest = text.substr(at);
+    if (!commaDecimal) return rest.starts_with(',') ? 1 : 0;
+    if (rest.starts_with(' ')) return 1;
+    if (rest.starts_with("\xC2\xA0")) return 2;      // no-break space
+    if (rest.starts_with("\xE2\x80\xAF")) return 3;  // narrow no-break space
+    return 0;
+  };
+  size_t begin = text.find_first_not_of(" \t");
+  if (begin == std::string_view::npos) return std::nullopt;
+  const size_t end = text.find_last_not_of(" \t") + 1;
+  size_t i = begin;
+  if (text[i] == '+' || text[i] == '-') ++i;
+  std::string plain(text.substr(begin, i - begin));
+  size_t groupDigits = 0;
+  bool grouped = false;
+  for (; i < end; ++i) {
+    if (text[i] >= '0' && text[i] <= '9') {
+      plain += text[i];
+      ++groupDigits;
+      continue;
+    }
+    const size_t separator = groupingAt(i);
+    if (separator == 0) break;
+    // A group of three digits follows every separator; the first group has one to three.
+    if (groupDigits == 0 || (grouped ? groupDigits != 3 : groupDigits > 3)) return std::nullopt;
+    grouped = true;
+    groupDigits = 0;
+    i += separator - 1;
+  }
+  if (grouped && groupDigits != 3) return std::nullopt;
+  plain.append(text.substr(i, end - i));
+  return TryParseNumber(plain);
+}
+
 }  // namespace runtime

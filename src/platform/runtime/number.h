@@ -51,4 +51,10 @@ double RoundHalfEven(double value, int decimals);
 // No grouping separators. Empty text, blanks alone, anything else or an overflow fail.
 std::optional<double> TryParseNumber(std::string_view text);
 
+// TryParseNumber that also takes the locale's grouping separators in the integer part, in
+// groups of three digits ("1 234,5", "12 345 678"; "1,234.5" with the point): the comma where
+// the decimal separator is the point, else the blank, the no-break space and the narrow
+// no-break space. A separator elsewhere ("1 23", "1,2", a trailing one) is no number.
+std::optional<double> TryParseGroupedNumber(std::string_view text);
+
 }  // namespace runtime

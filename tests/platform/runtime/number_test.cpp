@@ -239,6 +239,40 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"Overflow", "1E400", std::nullopt}),
     CaseName<ParseCase>);
 
+struct GroupedCase {
+  const char* name;
+  char separator;
+  const char* text;
+  std::optional<double> value;
+};
+
+class GroupedParseTest : public testing::TestWithParam<GroupedCase> {};
+
+TEST_P(GroupedParseTest, TakesTheLocalesGroupingSeparators) {
+  ScopedDecimalSeparator locale(GetParam().separator);
+  EXPECT_EQ(runtime::TryParseGroupedNumber(GetParam().text), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, GroupedParseTest,
+    testing::Values(GroupedCase{"BlankGroups", ',', "1 234,5", 1234.5},
+                    GroupedCase{"NoBreakSpace", ',', "1\xC2\xA0" "234,5", 1234.5},
+                    GroupedCase{"NarrowNoBreakSpace", ',', "12\xE2\x80\xAF" "345", 12345.0},
+                    GroupedCase{"ManyGroupsSignAndBlanks", ',', " -12 345 678,25 ", -12345678.25},
+                    GroupedCase{"CommaGroups", '.', "1,234.5", 1234.5},
+                    GroupedCase{"UngroupedAsBefore", ',', "1234,5", 1234.5},
+                    GroupedCase{"ExponentAfterGroups", '.', "1,000E3", 1e6},
+                    GroupedCase{"ShortGroup", ',', "1 23", std::nullopt},
+                    GroupedCase{"LongFirstGroup", '.', "1234,567", std::nullopt},
+                    GroupedCase{"TwoSeparators", ',', "1  234", std::nullopt},
+                    GroupedCase{"LeadingSeparator", '.', ",234", std::nullopt},
+                    GroupedCase{"TrailingSeparator", '.', "1,", std::nullopt},
+                    GroupedCase{"InFraction", ',', "1,234 5", std::nullopt},
+                    GroupedCase{"CommaIsDecimalNotGrouping", ',', "12,50", 12.5},
+                    GroupedCase{"PointIsNoGroupingWithComma", ',', "1.234", std::nullopt},
+                    GroupedCase{"Word", ',', "1 234 mm", std::nullopt}),
+    CaseName<GroupedCase>);
+
 TEST(ParseTest, TheOtherSeparatorIsNoNumber) {
   ScopedDecimalSeparator comma(',');
   EXPECT_EQ(runtime::TryParseNumber("12,5"), 12.5);
