@@ -141,25 +141,36 @@ bool WithinFivePercent(double value, double reference) {
   return reference - reference / 100 * 5 <= value && value <= reference / 100 * 5 + reference;
 }
 
-bool EqualPair(Component& c, const Sizes& s, double& across, double& length) {
+double MmPerUnit(const Units& units) { return units.mmPerUnit > 0 ? units.mmPerUnit : 1; }
+
+bool EqualPair(Component& c, const Units& units, const Sizes& s, double& across,
+               double& length) {
+  constexpr double kPairToleranceMm = 1;
+  const double k = MmPerUnit(units);
   bool paired = false;
   auto take = [&](double a, double l) {
     paired = true;
-    across = RoundedSize(c, a);
-    length = RoundedSize(c, l);
+    across = RoundedSize(c, units, a);
+    length = RoundedSize(c, units, l);
   };
-  if (Within(s.s2, s.s1, 1)) take(s.s1, s.s3);
-  if (Within(s.s3, s.s1, 1)) take(s.s1, s.s2);
-  if (Within(s.s3, s.s2, 1)) take(s.s2, s.s1);
+  // Compared in millimetres: in a millimetre drawing these are the sizes themselves.
+  const double m1 = s.s1 * k, m2 = s.s2 * k, m3 = s.s3 * k;
+  if (Within(m2, m1, kPairToleranceMm)) take(s.s1, s.s3);
+  if (Within(m3, m1, kPairToleranceMm)) take(s.s1, s.s2);
+  if (Within(m3, m2, kPairToleranceMm)) take(s.s2, s.s1);
   return paired;
 }
 
-double RoundedSize(Component& c, double size) {
-  return StrToDouble(c, runtime::Format(size, "0.00"));
+double RoundedMm(Component& c, double mm) { return StrToDouble(c, runtime::Format(mm, "0.00")); }
+
+double RoundedSize(Component& c, const Units& units, double size) {
+  const double k = MmPerUnit(units);
+  if (k == 1) return RoundedMm(c, size);
+  return RoundedMm(c, size * k) / k;
 }
 
-std::string RoundedSizeText(Component& c, double size) {
-  return runtime::NumberText(RoundedSize(c, size));
+std::string RoundedSizeText(Component& c, const Units& units, double size) {
+  return runtime::NumberText(RoundedSize(c, units, size));
 }
 
 std::string SquareMetresText(Component& c, double area, double mmPerUnit) {

@@ -114,16 +114,26 @@ void FillFromWorkTable(Component& c, const Units& units, const RowWriter& writeR
 bool Within(double value, double centre, double tolerance);
 // value lies within 5 % of reference, ends included.
 bool WithinFivePercent(double value, double reference);
-// Two sizes that agree within 1 drawing unit, ends included, tested as the pairs (s1, s2),
-// (s1, s3), (s2, s3); the last agreeing pair decides: its first size is the cross-section
-// (a diameter or a base), the size outside the pair the length, each rounded as RoundedSize.
-// False when no pair agrees.
-bool EqualPair(Component& c, const Sizes& sizes, double& across, double& length);
+// Recognition reads its tolerances and rounding steps as millimetres, converted with the
+// drawing unit, so that a centimetre or metre drawing recognises the same parts as a
+// millimetre drawing and shows the same sizes in its own unit. A drawing without a chosen
+// unit is read as millimetres.
+double MmPerUnit(const Units& units);
 
-// A size rounded with "0.00" and read back: 12.3456 gives 12.35, 80.004 gives 80.
-double RoundedSize(Component& c, double size);
+// Two sizes that agree within 1 mm, ends included, tested as the pairs (s1, s2), (s1, s3),
+// (s2, s3); the last agreeing pair decides: its first size is the cross-section (a diameter or
+// a base), the size outside the pair the length, each rounded as RoundedSize. False when no
+// pair agrees.
+bool EqualPair(Component& c, const Units& units, const Sizes& sizes, double& across,
+               double& length);
+
+// A length in millimetres rounded with "0.00" and read back: 12.3456 gives 12.35, 80.004
+// gives 80.
+double RoundedMm(Component& c, double mm);
+// A size in drawing units rounded to 0.01 mm, in drawing units (in a millimetre drawing: "0.00").
+double RoundedSize(Component& c, const Units& units, double size);
 // Its number text.
-std::string RoundedSizeText(Component& c, double size);
+std::string RoundedSizeText(Component& c, const Units& units, double size);
 // An area in square drawing units, as square metres rounded with "0.00000" and read back,
 // shown as number text.
 std::string SquareMetresText(Component& c, double area, double mmPerUnit);

@@ -30,15 +30,15 @@ void FillTableCylindr(Component& c) {
   double volume = 0;  // drawing units cubed
   auto writeRow = [&](const fill::Row& row) {
     row.ReadSizes(s);
+    const fill::Units& units = row.FillUnits();
     double diameter = 0, length = 0;
-    if (!fill::EqualPair(c, s, diameter, length)) return false;
+    if (!fill::EqualPair(c, units, s, diameter, length)) return false;
 
     // The cylinder of these sizes against the measured volume, both in drawing units.
     row.Read(v.TempColVolumeMass, volume);
     const double cylinder = (diameter / 2) * (diameter / 2) * pi * length;
     if (!fill::WithinFivePercent(cylinder, volume)) return false;
 
-    const fill::Units& units = row.FillUnits();
     const double area = 2 * pi * (diameter / 2) * length;  // square drawing units
     const std::string lengthText = runtime::NumberText(length);
     row.Put(col.CylindrColNomer, std::to_string(row.WorkRow()));

@@ -16,15 +16,21 @@ namespace velmora {
 namespace {
 
 // The diameter that one of the principal moments gives for a round section,
-// 2 * sqrt(m / V / 0.5) rounded with "0.00" (the moment and the volume both in drawing units),
-// lies within 0.5 of the base.
-bool RoundByMoments(Component& c, const std::array<double, 3>& moments, double volume,
-                    double base) {
+// 2 * sqrt(m / V / 0.5) (the moment and the volume both in drawing units), rounded to 0.01 mm,
+// lies within 0.5 mm of the base.
+bool RoundByMoments(Component& c, const fill::Units& units, const std::array<double, 3>& moments,
+                    double volume, double base) {
+  constexpr double kRoundBarToleranceMm = 0.5;
   if (!(volume > 0)) return false;
+  const double k = fill::MmPerUnit(units);
+  // The base is rounded already; rounding it again in millimetres only takes away the error of
+  // the conversion.
+  const double baseMm = fill::RoundedMm(c, base * k);
   for (double m : moments) {
     double ratio = m / volume / 0.5;
     if (!(ratio >= 0) || !std::isfinite(ratio)) continue;
-    if (fill::Within(fill::RoundedSize(c, 2 * std::sqrt(ratio)), base, 0.5)) return true;
+    const double diameterMm = fill::RoundedMm(c, 2 * std::sqrt(ratio) * k);
+    if (fill::Within(diameterMm, baseMm, kRoundBarToleranceMm)) return true;
   }
   return false;
 }
@@ -55,12 +61,13 @@ void FillTableKvadrat(Component& c) {
     row.Read(v.TempColMoment1, moments[0]);
     row.Read(v.TempColMoment2, moments[1]);
     row.Read(v.TempColMoment3, moments[2]);
+    const fill::Units& units = row.FillUnits();
     double base = 0, length = 0;
-    if (!fill::EqualPair(c, s, base, length)) return false;
+    if (!fill::EqualPair(c, units, s, base, length)) return false;
 
     // Not a round bar, neither by its moments nor by its volume: the volume must not lie
     // within 5 % of the round bar's on that base and length.
-    if (RoundByMoments(c, moments, volume, base)) return false;
+    if (RoundByMoments(c, units, moments, volume, base)) return false;
     if (fill::WithinFivePercent(pi * (base / 2) * (base / 2) * length, volume)) return false;
 
     // The number cell is left to the renumbering.

@@ -44,13 +44,13 @@ void FillTableList(Component& c) {
       w2 = s.s2;
     }
     if (!(2 * t < w1 && 2 * t < w2 && t * w1 * w2 / 2 < volume)) return false;
-
     const fill::Units& units = row.FillUnits();
+
     const double area = w1 * w2;  // square drawing units
     row.Put(col.ListColNomer, std::to_string(row.WorkRow()));
-    row.Put(col.ListColTolsina, fill::RoundedSizeText(c, t));
-    row.Put(col.ListColRazmer1, fill::RoundedSizeText(c, w1));
-    row.Put(col.ListColRazmer2, fill::RoundedSizeText(c, w2));
+    row.Put(col.ListColTolsina, fill::RoundedSizeText(c, units, t));
+    row.Put(col.ListColRazmer1, fill::RoundedSizeText(c, units, w1));
+    row.Put(col.ListColRazmer2, fill::RoundedSizeText(c, units, w2));
     row.Put(col.ListColPlosadList, units.areaInM2 ? fill::SquareMetresText(c, area, units.mmPerUnit)
                                                   : runtime::NumberText(area));
     row.PutCommon(common, volume);

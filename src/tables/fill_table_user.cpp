@@ -58,7 +58,7 @@ void FillTableUser(Component& c) {
     }
     if (match == nullptr) return false;
 
-    const std::string lengthText = fill::RoundedSizeText(c, length);
+    const std::string lengthText = fill::RoundedSizeText(c, row.FillUnits(), length);
     row.Put(col.UserColNomer, std::to_string(row.WorkRow()));
     row.Put(col.UserColName, match->Name);
     row.Put(col.UserColDlina, lengthText);

@@ -32,9 +32,8 @@ const KindCase kKinds[] = {
 };
 
 // Four solids of the given scale (1 millimetre, 0.1 centimetre, 0.001 metre), each drawn from
-// millimetre sizes: a round bar, a square bar, a plate and a plain block. They are large, so
-// that the tolerances of the recognition (1 and 0.5 drawing units) decide the same in every
-// unit.
+// millimetre sizes: a round bar, a square bar, a plate and a plain block, each larger than
+// a metre. (fill_units_test.cpp draws small parts near the tolerances.)
 std::vector<SolidRecord> Parts(double scale) {
   return {Scaled(CylinderRecord("round", 4000, 12000), scale),
           Scaled(BoxRecord("square", 4000, 4000, 12000, {0, 0, 100}), scale),

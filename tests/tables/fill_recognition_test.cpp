@@ -144,7 +144,8 @@ const SheetCase kSheets[] = {
     {"SizesShownToTwoDecimals", BoxRecord("1", 2.004, 300.125, 120), 0, true, "2", "300.13", "120"},
     // A 2 mm plate drawn in centimetres is a sheet too: the volume is not scaled for the test.
     {"CentimetreDrawing", WithVolume(BoxRecord("1", 0.2, 10, 10), 20), 1, true, "0.2", "10", "10"},
-    {"MetreDrawing", BoxRecord("1", 0.002, 0.1, 0.1), 2, true, "0", "0.1", "0.1"},
+    // Sizes are rounded to 0.01 mm in every unit: the 2 mm thickness shows as 0.002 m.
+    {"MetreDrawing", BoxRecord("1", 0.002, 0.1, 0.1), 2, true, "0.002", "0.1", "0.1"},
 };
 
 class SheetRecognition : public ::testing::TestWithParam<SheetCase> {};
