@@ -3,6 +3,7 @@
 // and total, and the second stays empty as the spacer.
 #include "tables/subtotal_rows.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "platform/runtime/number.h"
 #include "platform/runtime/text.h"
 #include "settings/number_helpers.h"
+#include "tables/subtotals.h"
+#include "tables/table_dispatch.h"
 #include "ui/okno_zolvex.h"
 
 namespace velmora {
@@ -65,6 +68,72 @@ double SumColumn(Component& c, int32_t sumColumn, int32_t first, int32_t last) {
     total += value;
   }
   return total;
+}
+
+namespace {
+
+// The object-id column of the chosen kind when it is one that adds subtotals.
+std::optional<int32_t> SubtotalIdColumn(Component& c) {
+  const std::optional<PartKind> kind = ChosenPartKind(c);
+  if (!kind) return std::nullopt;
+  const ResultTableColumns& cols = c.vars.columns;
+  switch (*kind) {
+    case PartKind::Cylindr:
+      return cols.CylindrColIDobject;
+    case PartKind::Kvadrat:
+      return cols.KvadratColIDobject;
+    case PartKind::User:
+      return cols.UserColIDobject;
+    case PartKind::Vse:
+    case PartKind::List:
+    case PartKind::U3ser:
+    case PartKind::Obiem:
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool TakeOutSubtotalRows(Component& c) {
+  const std::optional<int32_t> ids = SubtotalIdColumn(c);
+  if (!ids) return false;
+  flexgrid::Grid& grid = c.Window<OknoZolvex>().Tablica;
+  int32_t last = 0;
+  runtime::Guard([&] { last = grid.Rows() - 1; });
+  std::vector<int32_t> rows;
+  for (int32_t r = 1; r <= last; ++r) {
+    bool noId = false;
+    runtime::Guard([&] { noId = grid.TextMatrix(r, *ids).empty(); });
+    if (noId) rows.push_back(r);
+  }
+  // A table of parts keeps at least one row; one without parts holds no subtotals.
+  if (rows.empty() || static_cast<int32_t>(rows.size()) == last) return false;
+  for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+    runtime::Guard([&] { grid.RemoveItem(*it); });
+  }
+  return true;
+}
+
+void AddSubtotalsOfChosenKind(Component& c) {
+  const std::optional<PartKind> kind = ChosenPartKind(c);
+  if (!kind) return;
+  switch (*kind) {
+    case PartKind::Cylindr:
+      AddSubtotalsCylindr(c);
+      return;
+    case PartKind::Kvadrat:
+      AddSubtotalsKvadrat(c);
+      return;
+    case PartKind::User:
+      AddSubtotalsUser(c);
+      return;
+    case PartKind::Vse:
+    case PartKind::List:
+    case PartKind::U3ser:
+    case PartKind::Obiem:
+      return;
+  }
 }
 
 }  // namespace velmora

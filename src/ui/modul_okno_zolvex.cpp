@@ -5,6 +5,7 @@
 
 #include "platform/runtime/error.h"
 #include "tables/grid_helpers.h"
+#include "tables/subtotal_rows.h"
 #include "ui/okno_zolvex.h"
 
 namespace velmora {
@@ -23,6 +24,17 @@ bool RowIsEmpty(const flexgrid::Grid& grid, int32_t row) {
   return true;
 }
 
+// Writes 1, 2, 3 ... into column 0 of the rows that hold a part (an object id in the last
+// column); the subtotal and spacer rows keep their empty number cell.
+void NumberParts(flexgrid::Grid& grid) {
+  int32_t n = 1;
+  for (int32_t row = 1; row < grid.Rows(); ++row) {
+    bool part = false;
+    runtime::Guard([&] { part = !grid.TextMatrix(row, grid.Cols() - 1).empty(); });
+    if (part) runtime::Guard([&] { grid.SetTextMatrix(row, 0, std::to_string(n++)); });
+  }
+}
+
 }  // namespace
 
 void SortTablicaByColumn(Component& c) {
@@ -33,8 +45,11 @@ void SortTablicaByColumn(Component& c) {
   runtime::Guard([&] { hasData = !grid.TextMatrix(1, 1).empty(); });
   if (!hasData) return;
 
-  // Only the empty rows at the bottom go: a row with anything in it stays, so the subtotal
-  // groups below a spacer row are kept.
+  // The subtotal and spacer rows are no parts: they leave before the sort and are built again
+  // on the sorted parts, as the merge builds them.
+  const bool subtotals = TakeOutSubtotalRows(c);
+
+  // Only the empty rows at the bottom go: a row with anything in it stays.
   runtime::Guard([&] {
     int32_t rows = grid.Rows();
     while (rows > grid.FixedRows() + 1 && RowIsEmpty(grid, rows - 1)) --rows;
@@ -50,10 +65,15 @@ void SortTablicaByColumn(Component& c) {
     v.SortOrder = kSortDescending;
   }
   v.SortColumn = col;
+  if (subtotals) AddSubtotalsOfChosenKind(c);
 
   runtime::Guard([&] { grid.SetRow(1); });
   runtime::Guard([&] { grid.SetRowSel(1); });
-  RenumberTablica(c);
+  if (subtotals) {
+    NumberParts(grid);
+  } else {
+    RenumberTablica(c);
+  }
   runtime::Guard([&] { KeepRowVisible(c, grid); });
 }
 

@@ -84,16 +84,16 @@ TEST(HeaderSort, AFirstClickOnTheNumberColumnSortsDescending) {
   EXPECT_EQ(f.Column(0), (std::vector<std::string>{"1", "2", "3"}));
 }
 
-TEST(HeaderSort, DropsOnlyTrailingEmptyRowsAndKeepsTheGroupsBelowASpacer) {
+// Subtotal rows as the fill makes them: tests/tables/header_sort_subtotals_test.cpp.
+TEST(HeaderSort, DropsOnlyTrailingEmptyRowsAndKeepsARowWhoseFirstCellIsEmpty) {
   SortFixture f;
-  // Two groups with a sum row each, a spacer row between them, two empty rows at the end.
-  f.Rows({{"20", "500"}, {"Sum :", "500"}, {"", ""}, {"30", "900"}, {"Sum :", "900"}, {"", ""},
-          {"", ""}});
+  // A row whose column 1 was cleared by hand in the middle, two empty rows at the end.
+  f.Rows({{"20", "900"}, {"", "500"}, {"30", "700"}, {"", ""}, {"", ""}});
   ASSERT_TRUE(f.z.Tablica.ClickCell(0, 2));
-  EXPECT_EQ(f.z.Tablica.Rows(), 6);
-  // Ascending: the spacer's empty key first, then the numbers.
-  EXPECT_EQ(f.Column(2), (std::vector<std::string>{"", "500", "500", "900", "900"}));
-  EXPECT_EQ(f.Column(0), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+  EXPECT_EQ(f.z.Tablica.Rows(), 4);
+  EXPECT_EQ(f.Column(2), (std::vector<std::string>{"500", "700", "900"}));
+  EXPECT_EQ(f.Column(1), (std::vector<std::string>{"", "30", "20"}));
+  EXPECT_EQ(f.Column(0), (std::vector<std::string>{"1", "2", "3"}));
 }
 
 TEST(HeaderSort, AnEmptyTableIsLeftAlone) {
