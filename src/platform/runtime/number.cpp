@@ -214,36 +214,53 @@ std::optional<double> TryParseNumber(std::string_view text) {
   while (begin < end && isBlank(text[begin])) ++begin;
   while (end > begin && isBlank(text[end - 1])) --end;
   const char separator = DecimalSeparator();
-  std::string plain;  // the number with '.' as its separator, for from_chars
-  plain.reserve(end - begin);
+  // The number with '.' as its separator, for from_chars; a leading '+' is dropped. Short
+  // texts (all the table's numbers) stay on the stack.
+  char small[64];
+  std::string large;
+  char* plain = small;
+  if (end - begin > sizeof small) {
+    large.resize(end - begin);
+    plain = large.data();
+  }
+  size_t length = 0;
   size_t i = begin;
   if (i < end && (text[i] == '+' || text[i] == '-')) {
-    if (text[i] == '-') plain += '-';
+    if (text[i] == '-') plain[length++] = '-';
     ++i;
   }
   int mantissaDigits = 0;
-  for (; i < end && text[i] >= '0' && text[i] <= '9'; ++i, ++mantissaDigits) plain += text[i];
+  for (; i < end && text[i] >= '0' && text[i] <= '9'; ++i, ++mantissaDigits) {
+    plain[length++] = text[i];
+  }
   if (i < end && text[i] == separator) {
-    plain += '.';
-    for (++i; i < end && text[i] >= '0' && text[i] <= '9'; ++i, ++mantissaDigits) plain += text[i];
+    plain[length++] = '.';
+    for (++i; i < end && text[i] >= '0' && text[i] <= '9'; ++i, ++mantissaDigits) {
+      plain[length++] = text[i];
+    }
   }
   if (mantissaDigits == 0) return std::nullopt;
+  bool negativeExponent = false;
   if (i < end && (text[i] == 'E' || text[i] == 'e')) {
-    plain += 'e';
+    plain[length++] = 'e';
     ++i;
-    if (i < end && (text[i] == '+' || text[i] == '-')) plain += text[i++];
+    if (i < end && (text[i] == '+' || text[i] == '-')) {
+      negativeExponent = text[i] == '-';
+      plain[length++] = text[i++];
+    }
     int exponentDigits = 0;
-    for (; i < end && text[i] >= '0' && text[i] <= '9'; ++i, ++exponentDigits) plain += text[i];
+    for (; i < end && text[i] >= '0' && text[i] <= '9'; ++i, ++exponentDigits) {
+      plain[length++] = text[i];
+    }
     if (exponentDigits == 0) return std::nullopt;
   }
   if (i != end) return std::nullopt;
   double value = 0;
-  const auto [ptr, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-  if (ptr != plain.data() + plain.size()) return std::nullopt;
+  const auto [ptr, ec] = std::from_chars(plain, plain + length, value);
+  if (ptr != plain + length) return std::nullopt;
   if (ec == std::errc::result_out_of_range) {
     // Underflow reads as zero; overflow is no number.
-    const size_t e = plain.find('e');
-    if (e != std::string::npos && plain[e + 1] == '-') return plain[0] == '-' ? -0.0 : 0.0;
+    if (negativeExponent) return plain[0] == '-' ? -0.0 : 0.0;
     return std::nullopt;
   }
   if (ec != std::errc()) return std::nullopt;
