@@ -242,12 +242,9 @@ class Merge {
   }
   CachedCell ClassedText(int32_t row, int32_t col) {
     CachedCell out;
-    if (const std::optional<std::string> text = Text(row, col)) {
-      out.textOk = true;
-      std::tie(out.textClass, out.text) = classes_.Of(*text);
-    } else {
-      everyCellConverts_ = false;
-    }
+    out.textOk = runtime::Guard(
+        [&] { std::tie(out.textClass, out.text) = classes_.Of(grid_.TextMatrix(row, col)); });
+    if (!out.textOk) everyCellConverts_ = false;
     return out;
   }
 
