@@ -6,12 +6,14 @@
 #include <unicode/dcfmtsym.h>
 #include <unicode/locid.h>
 
+#include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "platform/runtime/error.h"
@@ -41,17 +43,38 @@ struct Digits15 {
 };
 
 // The 15 significant digits of a finite, nonzero |value| into `digits`; returns the decimal
-// exponent of the first. Scientific form with 14 decimals, correctly rounded like printf's
-// "%.14e" (the same digits) without the cost of the formatted-output machinery.
+// exponent of the first. These are the digits of printf's "%.14e" (correctly rounded).
+//
+// The shortest text that reads back as the value comes first, since it is quick: when it has
+// at most 15 digits, it is the 15-digit form itself (padded with zeros), because the value lies
+// within half a unit in its 17th digit of it, well inside half a unit in the 15th (for normal
+// numbers). Otherwise the
+// digits come from the slower fixed-precision conversion.
 int ScientificDigits(double value, char (&digits)[15]) {
-  char text[40];  // "d.dddddddddddddde+XX"
-  const auto result =
-      std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::scientific, 14);
-  VELMORA_CHECK(result.ec == std::errc() && result.ptr - text >= 20 && text[16] == 'e');
-  digits[0] = text[0];
-  std::memcpy(digits + 1, text + 2, 14);
+  const double magnitude = std::fabs(value);
+  char text[40];  // "d.dddde+XX" or "de+XX"
+  auto result = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific);
+  VELMORA_CHECK(result.ec == std::errc());
+  const char* mark = std::find(text, result.ptr, 'e');
+  size_t count = 0;
+  for (const char* p = text; p != mark; ++p) {
+    if (*p != '.') ++count;
+  }
+  // Below the normal range the precision is less, and the argument does not hold.
+  if (count > 15 || magnitude < std::numeric_limits<double>::min()) {
+    result = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, 14);
+    VELMORA_CHECK(result.ec == std::errc() && text[16] == 'e');
+    mark = text + 16;
+  }
+  size_t n = 0;
+  for (const char* p = text; p != mark; ++p) {
+    if (*p != '.') digits[n++] = *p;
+  }
+  std::fill(digits + n, digits + 15, '0');
   int exponent = 0;
-  std::from_chars(text[17] == '+' ? text + 18 : text + 17, result.ptr, exponent);
+  const char* from = mark + 1;
+  if (*from == '+') ++from;
+  std::from_chars(from, result.ptr, exponent);
   return exponent;
 }
 

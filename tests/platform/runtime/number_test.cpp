@@ -83,6 +83,18 @@ TEST(NumberTextDigitsTest, MatchPrintfFifteenDigitForm) {
     const double value = std::bit_cast<double>(rng());
     if (std::isfinite(value) && value != 0) check(value);
   }
+  // The smallest numbers, whose shortest texts are short but whose 15 digits are not.
+  check(std::numeric_limits<double>::denorm_min());
+  check(std::numeric_limits<double>::denorm_min() * 3);
+  check(std::numeric_limits<double>::min());
+  check(std::numeric_limits<double>::max());
+  for (int k = 0; k < 20000; ++k) {
+    // Decimals of up to 15 digits, which the shortest form gives directly.
+    const double decimal = static_cast<double>(rng() % 1000000000000000) /
+                           std::pow(10.0, static_cast<double>(rng() % 30)) *
+                           std::pow(10.0, static_cast<double>(rng() % 20));
+    if (decimal != 0) check(decimal);
+  }
   for (int k = 0; k < 20000; ++k) {
     // Short decimals and their neighbours, where a wrong rounding of the 15th digit shows.
     const double value = static_cast<double>(rng() % 2000000) / 8000.0 + 0.0000000000000005;
