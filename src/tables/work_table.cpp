@@ -53,7 +53,11 @@ void FillTableTemp(Component& c) {
   const auto count = static_cast<int32_t>(records.size());
   int32_t last = 0;
   for (int32_t i = 0; i < count; ++i) {
-    runtime::Guard([&] { work.AddItem(""); });
+    // A row is added only where the table has none to write yet: the rows of an earlier run
+    // are written over (every column), and the table is cut to the rows written at the end.
+    runtime::Guard([&] {
+      if (work.Rows() <= i + 1) work.AddItem("");
+    });
     process.SubStartProcess(c.vars.MsgText0013, count, i + 1);
     if (c.vars.CancelProcess) break;
     last = i + 1;

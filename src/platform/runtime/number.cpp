@@ -42,39 +42,68 @@ struct Digits15 {
   int exponent = 0;
 };
 
+// Adds one unit at the last of `count` digits; false when the carry runs out of the front
+// (all nines, which become zeros).
+bool IncrementDigitArray(char* digits, size_t count) {
+  for (size_t k = count; k-- > 0;) {
+    if (digits[k] != '9') {
+      ++digits[k];
+      return true;
+    }
+    digits[k] = '0';
+  }
+  return false;
+}
+
 // The 15 significant digits of a finite, nonzero |value| into `digits`; returns the decimal
 // exponent of the first. These are the digits of printf's "%.14e" (correctly rounded).
 //
-// The shortest text that reads back as the value comes first, since it is quick: when it has
-// at most 15 digits, it is the 15-digit form itself (padded with zeros), because the value lies
-// within half a unit in its 17th digit of it, well inside half a unit in the 15th (for normal
-// numbers). Otherwise the
-// digits come from the slower fixed-precision conversion.
+// The shortest text that reads back as the value (std::to_chars, quick) decides where it can:
+// for a normal number it lies within half an ulp of the value, which is less than 0.112 of a
+// unit in the 15th digit. So a shortest text of at most 15 digits is the 15-digit form itself,
+// and one of 16 or 17 digits rounds to it unless its digits after the 15th lie near a half
+// (between 0.38 and 0.62 of a unit). Those, and the numbers below the normal range, take the
+// slower fixed-precision conversion.
 int ScientificDigits(double value, char (&digits)[15]) {
   const double magnitude = std::fabs(value);
   char text[40];  // "d.dddde+XX" or "de+XX"
   auto result = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific);
   VELMORA_CHECK(result.ec == std::errc());
   const char* mark = std::find(text, result.ptr, 'e');
+  char shortest[17];
   size_t count = 0;
-  for (const char* p = text; p != mark; ++p) {
-    if (*p != '.') ++count;
+  for (const char* p = text; p != mark && count < sizeof shortest; ++p) {
+    if (*p != '.') shortest[count++] = *p;
   }
-  // Below the normal range the precision is less, and the argument does not hold.
-  if (count > 15 || magnitude < std::numeric_limits<double>::min()) {
-    result = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, 14);
-    VELMORA_CHECK(result.ec == std::errc() && text[16] == 'e');
-    mark = text + 16;
-  }
-  size_t n = 0;
-  for (const char* p = text; p != mark; ++p) {
-    if (*p != '.') digits[n++] = *p;
-  }
-  std::fill(digits + n, digits + 15, '0');
   int exponent = 0;
-  const char* from = mark + 1;
-  if (*from == '+') ++from;
-  std::from_chars(from, result.ptr, exponent);
+  auto readExponent = [&](const char* at, const char* end) {
+    if (*at == '+') ++at;
+    std::from_chars(at, end, exponent);
+  };
+  if (magnitude >= std::numeric_limits<double>::min()) {
+    if (count <= 15) {
+      std::copy(shortest, shortest + count, digits);
+      std::fill(digits + count, digits + 15, '0');
+      readExponent(mark + 1, result.ptr);
+      return exponent;
+    }
+    // Hundredths of a unit in the 15th digit after it.
+    const int tail = (shortest[15] - '0') * 10 + (count > 16 ? shortest[16] - '0' : 0);
+    if (tail < 38 || tail > 62) {
+      std::copy(shortest, shortest + 15, digits);
+      readExponent(mark + 1, result.ptr);
+      if (tail > 62 && !IncrementDigitArray(digits, 15)) {
+        digits[0] = '1';  // 9.99...9 became 10.00...0
+        ++exponent;
+      }
+      return exponent;
+    }
+  }
+  result = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, 14);
+  VELMORA_CHECK(result.ec == std::errc() && text[16] == 'e');
+  digits[0] = text[0];
+  std::memcpy(digits + 1, text + 2, 14);
+  readExponent(text + 17, result.ptr);
   return exponent;
 }
 

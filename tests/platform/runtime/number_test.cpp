@@ -79,8 +79,16 @@ TEST(NumberTextDigitsTest, MatchPrintfFifteenDigitForm) {
     EXPECT_EQ(firstAt, exponent) << reference << " shown as " << text;
     EXPECT_EQ(text[0] == '-', value < 0) << text;
   };
-  for (int k = 0; k < 20000; ++k) {
+  for (int k = 0; k < 100000; ++k) {
     const double value = std::bit_cast<double>(rng());
+    if (std::isfinite(value) && value != 0) check(value);
+  }
+  for (int k = 0; k < 50000; ++k) {
+    // Near a half in the 16th digit: 15 digits, a 5 and a small rest, read as a double.
+    const std::string text = std::to_string(100000000000000 + rng() % 900000000000000) + "5" +
+                             std::to_string(rng() % 100) + "e" +
+                             std::to_string(static_cast<int>(rng() % 400) - 220);
+    const double value = std::strtod(text.c_str(), nullptr);
     if (std::isfinite(value) && value != 0) check(value);
   }
   // The smallest numbers, whose shortest texts are short but whose 15 digits are not.
