@@ -15,6 +15,7 @@ namespace velmora::host {
 
 // Exit statuses.
 inline constexpr int kExitOk = 0;
+inline constexpr int kExitFault = 1;  // the run failed inside (out of memory, a fault)
 inline constexpr int kExitUsage = 2;  // a bad option or a bad command
 
 // One line of script, and where it came from ("script.txt:12", "-e:1").
@@ -35,8 +36,15 @@ struct Options {
   std::optional<std::string> cadName;             // --cad-name (the settings file may name another)
   std::optional<std::string> siteRussian;         // --site-ru
   std::optional<std::string> siteInternational;   // --site-intl
+  std::optional<std::filesystem::path> view;      // --view: the picture written at the end
+  bool progress = false;                          // --progress
   std::vector<ScriptLine> lines;                  // -e TEXT and the script file, in order
+  // --help or --version: the text to print instead of a run.
+  std::optional<std::string> info;
 };
+
+// The usage text: the options and where the script commands are described.
+std::string UsageText();
 
 // Thrown for a bad option or a bad script line; what() names the line.
 class UsageError : public std::runtime_error {
@@ -48,7 +56,9 @@ class UsageError : public std::runtime_error {
 Options ParseOptions(const std::vector<std::string>& args);
 
 // Runs the launcher: start, the script, stop, then the workbooks and the drawing saved into
-// the output folder. Everything the component shows goes to out; a usage error to err.
+// the output folder. Everything the component shows goes to out; a usage error, the progress
+// lines and any fault to err. No exception leaves it: each ends the run with a message on err
+// and a status that is not 0.
 int RunHost(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace velmora::host

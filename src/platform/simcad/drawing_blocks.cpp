@@ -4,6 +4,7 @@
 // members of layers.
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
 #include "platform/runtime/text.h"
 #include "platform/simcad/blocks.h"
@@ -382,6 +383,30 @@ bool Drawing::LayoutCreateViewportPreference() const {
   return !p || p->LayoutCreateViewport();
 }
 
+namespace {
+
+// Tells the session's observer, once a switch of the space or viewport is done, where the user
+// works now.
+class SpaceNotice {
+ public:
+  SpaceNotice(const Drawing& drawing, const Session& session)
+      : drawing_(drawing), session_(session), exceptions_(std::uncaught_exceptions()) {}
+  SpaceNotice(const SpaceNotice&) = delete;
+  SpaceNotice& operator=(const SpaceNotice&) = delete;
+  ~SpaceNotice() {
+    if (session_.observer != nullptr && std::uncaught_exceptions() == exceptions_) {
+      session_.observer->SpaceSet(drawing_);
+    }
+  }
+
+ private:
+  const Drawing& drawing_;
+  const Session& session_;
+  int exceptions_;
+};
+
+}  // namespace
+
 void Drawing::FirstActivation(LayoutRecord& layout) {
   if (!layout.awaitingFirstActivation) return;
   layout.awaitingFirstActivation = false;
@@ -401,6 +426,7 @@ bool Drawing::MSpace() {
 
 void Drawing::SetMSpace(bool inModelSpace) {
   EnterDocument("MSpace");
+  const SpaceNotice notice(*this, *session_);
   LayoutRecord* l = ActiveLayoutRecord();
   if (l == nullptr || !l->space->IsPaper()) Failed("MSpace cannot be set in the model layout");
   if (!inModelSpace) {
@@ -434,6 +460,7 @@ cad::PViewportPtr Drawing::ActivePViewport() {
 
 void Drawing::SetActivePViewport(const cad::PViewportPtr& viewport) {
   EnterDocument("ActivePViewport");
+  const SpaceNotice notice(*this, *session_);
   auto v = std::dynamic_pointer_cast<PViewportEntity>(viewport);
   LayoutRecord* l = ActiveLayoutRecord();
   if (!v || v->erased || v->drawing.lock().get() != this || l == nullptr || v->space != l->space.get()) {
@@ -451,6 +478,7 @@ int32_t Drawing::ActiveSpace() {
 
 void Drawing::SetActiveSpace(int32_t value) {
   EnterDocument("ActiveSpace");
+  const SpaceNotice notice(*this, *session_);
   LayoutRecord* l = ActiveLayoutRecord();
   const bool model = l == nullptr || !l->space->IsPaper();
   switch (value) {
