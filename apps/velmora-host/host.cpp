@@ -216,7 +216,9 @@ Session::Session(const Options& options, std::ostream& out, std::ostream& err)
   // The launcher's choice of CAD program; start-up keeps it unless the settings file names one.
   if (options.cadName) component_.vars.CadName = *options.cadName;
   if (options.appData) {
-    std::filesystem::create_directories(*options.appData);
+    std::error_code error;
+    std::filesystem::create_directories(*options.appData, error);
+    if (error) throw UsageError("option --appdata: " + options.appData->string() + ": " + error.message());
     win_.SetEnvironmentVariable("APPDATA", std::filesystem::absolute(*options.appData).string());
   }
   if (options.drawing) {
