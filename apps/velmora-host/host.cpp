@@ -78,6 +78,8 @@ void Describe(CLI::App& app, Values& v) {
   app.description(kDescription);
   app.footer(kFooter);
   app.allow_extras();
+  // An option given twice: the last one counts.
+  app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   app.set_help_flag("-h,--help", "print this help and exit");
   app.set_version_flag("--version", std::string("velmora-host ") + kVersionNumber,
                        "print the component's version and exit");
@@ -144,7 +146,9 @@ Options ParseOptions(const std::vector<std::string>& args) {
     o.info = std::string("velmora-host ") + kVersionNumber + "\n";
     return o;
   } catch (const CLI::ArgumentMismatch& e) {
-    ValueMissing(e.what());
+    const std::string message = e.what();
+    if (message.find("missing") != std::string::npos) ValueMissing(message);
+    throw UsageError(message);
   } catch (const CLI::ParseError& e) {
     throw UsageError(e.what());
   }

@@ -98,6 +98,19 @@ INSTANTIATE_TEST_SUITE_P(
                     2, "> dump OknoZolvex.Command_Vibrat\n", "-e:2: no control Nothing"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
+// ---- options
+
+TEST(Options, ScriptTextsKeepTheirOrderAndAnOptionGivenTwiceTakesTheLast) {
+  testsupport::ScratchFolder dir;
+  std::ofstream(dir / "s.txt") << "stop\n";
+  const host::Options o = host::ParseOptions(
+      {"--name", "a", "-e", "dump X", (dir / "s.txt").string(), "--name", "b", "-e", "dump Y;dump Z"});
+  EXPECT_EQ(o.name, "b");
+  std::vector<std::string> lines;
+  for (const host::ScriptLine& l : o.lines) lines.push_back(l.where.substr(l.where.rfind('/') + 1) + " " + l.text);
+  EXPECT_EQ(lines, (std::vector<std::string>{"-e:1 dump X", "s.txt:1 stop", "-e:2 dump Y", "-e:3 dump Z"}));
+}
+
 // ---- script lines refused before the run
 
 struct Refused {
@@ -298,6 +311,28 @@ TEST(Picture, OneGroupPerShownSolidWithItsEdgesTheHiddenLeftOutTheHighlightedMar
     std::set<std::array<double, 2>> corners(p.solidPoints.at(shown).begin(), p.solidPoints.at(shown).end());
     EXPECT_EQ(corners, (std::set<std::array<double, 2>>{{100, 0}, {130, 0}, {100, 10}, {130, 10}})) << file;
   }
+}
+
+// A box seen along (1, 1, 1) through a viewport: the kernel's hidden-line removal leaves the
+// nine edges a viewer sees of its twelve.
+TEST(Picture, ASolidSeenAtAnAngleShowsOnlyItsVisibleEdges) {
+  const std::string drawing = R"({"layers": [{"name": "A"}], "model": [)" + BoxAt(0, 20, 20, 20) +
+                              R"(], "layouts": [{"name": "Layout1", "paper": [
+      {"type": "viewport", "center": [100, 100, 0], "width": 100, "height": 100, "direction": [1, 1, 1],
+       "target": [10, 10, 10]}]}], "activeLayout": "Layout1"})";
+  testsupport::ScratchFolder pictures;
+  HostRun run(drawing, "save-view " + (pictures / "iso.svg").string());
+  ASSERT_EQ(run.status, 0) << run.err;
+  pugi::xml_document doc;
+  ASSERT_TRUE(doc.load_file((pictures / "iso.svg").c_str()));
+  const pugi::xpath_node_set solids = doc.select_nodes("//g[@class='viewport']//g[@class='solid']");
+  ASSERT_EQ(solids.size(), 1u);
+  size_t edges = 0;
+  for (const pugi::xml_node& line : solids.first().node().children("polyline")) {
+    EXPECT_EQ(PointsOf(line).size(), 2u);  // straight edges stay two points
+    ++edges;
+  }
+  EXPECT_EQ(edges, 9u);
 }
 
 // Leaders through a paper viewport with the result table's numbers: each leader names the row
