@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "host/component.h"
@@ -40,8 +41,11 @@ struct LeaderRunTexts {
   std::string TagName1;
   std::string TagName2;
   std::string LayerIsertText;
-  // The run's text variable: carried from object to object.
+  // The run's text variable: carried from object to object (the attribute rules read it).
   std::string text;
+  // The current object's text from the insert-text list, when the list matched it; the leader
+  // text "Default" takes it, and an object without one gets the empty text.
+  std::optional<std::string> insertText;
   // The leader-list lookup of the current object.
   bool listFlag = false;
   std::string listText;
