@@ -40,9 +40,11 @@ std::optional<double> LocaleNumber(const std::string& text) {
   return number;
 }
 
-// The increase, which takes "." and "," alike; nullopt when it is no finite number.
+// The increase, which takes "." and "," alike; nullopt when it is no finite number (an empty
+// text included).
 std::optional<double> AnySeparatorNumber(Component& c, const std::string& text) {
   double number = 0;
+  if (text.empty()) return std::nullopt;
   if (!runtime::Guard([&] { number = StrToDouble(c, text); }) || !std::isfinite(number)) {
     return std::nullopt;
   }

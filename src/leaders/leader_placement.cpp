@@ -158,13 +158,14 @@ void CreateLeadersInViewport(Component& c, const cad::PViewportPtr& Viewport, bo
   OknoLeader& w = c.Window<OknoLeader>();
   LeaderState& s = w.state;
 
-  // 1. The texts of the run. A step that is no number would stack every landing on one point,
-  // and a scale that is 0 or cannot be read would make the window seen through the viewport
-  // empty: either stops the run before anything changes.
+  // 1. The texts of the run. A step that is no number (an empty box included) would stack
+  // every landing on one point, and a scale that is 0 or cannot be read would make the window
+  // seen through the viewport empty: either stops the run before anything changes.
   const std::string selectBlockName = w.Text_SelectBlockName.Text();
   const std::string stepText = w.Text_StepLeader.Text();
   double step = 0;
-  if (!runtime::Guard([&] { step = StrToDouble(c, stepText); }) || !std::isfinite(step)) {
+  if (stepText.empty() || !runtime::Guard([&] { step = StrToDouble(c, stepText); }) ||
+      !std::isfinite(step)) {
     StopRun(c, c.vars.MsgText0033 + " - " + w.TXT_StepLeader.Caption() + ": " + stepText);
     return;
   }

@@ -306,6 +306,8 @@ INSTANTIATE_TEST_SUITE_P(
                            Setting::kScale, true, "1:-20"},
         RefusedNumbersCase{"IncreaseNotANumber", "10", "1", "20", "3 0",
                            Setting::kIncrease, false, "3 0"},
+        RefusedNumbersCase{"IncreaseEmpty", "10", "1", "20", "",
+                           Setting::kIncrease, false, ""},
         RefusedNumbersCase{"StepTooLarge", "1e999", "1", "20", "30",
                            Setting::kStep, false, "1e999"}),
     [](const ::testing::TestParamInfo<RefusedNumbersCase>& param) { return param.param.name; });

@@ -465,6 +465,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedRun,
     ::testing::Values(RefusedRunCase{"StepNotANumber", "ten", false, true},
                       RefusedRunCase{"StepBlanks", "  ", false, true},
+                      RefusedRunCase{"StepEmpty", "", false, true},
                       RefusedRunCase{"StepTooLarge", "1e999", false, true},
                       RefusedRunCase{"ScaleUnreadable", "10", true, false}),
     [](const ::testing::TestParamInfo<RefusedRunCase>& param) { return param.param.name; });
