@@ -29,7 +29,9 @@ bool GetSolidsInViewport(Component& c, const cad::Point3& Corner1, const cad::Po
 // Orders LeaderBlocks by PaperY, highest first; records of equal PaperY keep their order.
 void SortViewportObjects(Component& c);
 
-// Places the multileaders in paper space on the objects seen through Viewport.
+// Places the multileaders in paper space on the objects seen through Viewport. A step that is
+// no number, or a viewport scale that is not above 0 or cannot be read, stops it first with a
+// message; the viewport's display lock ends as it was.
 void CreateLeadersInViewport(Component& c, const cad::PViewportPtr& Viewport, bool ProcessAll);
 // Makes the UCS of the active model-space viewport follow its view.
 void SetUcsToView(Component& c);
