@@ -437,6 +437,12 @@ class Drawing::UtilityObject : public cad::Utility {
           throw runtime::Error(runtime::kErrFail, "The scripted pick names no object of the drawing: " +
                                                       std::to_string(a.ids.at(0)));
         }
+        // The user picks only in the space being worked in: model space in the model layout
+        // or inside a viewport, else the active layout's sheet. Anything else is no pick.
+        if (e->space != d_.CurrentSpace()) {
+          throw runtime::Error(runtime::kErrFail, "Nothing picked: object " + std::to_string(a.ids.at(0)) +
+                                                      " is not in the active space");
+        }
         return cad::EntityPick{e->Self(), a.point};
       }
       case UserAnswer::Kind::kError: Fail(a.error);

@@ -400,7 +400,7 @@ class WorkbooksImpl : public excel::Workbooks {
     book->path = fileName;
     book->name = std::filesystem::path(fileName).filename().string();
     book->readOnly = readOnly;
-    return Opened(book, "Workbooks.Open " + fileName);
+    return Opened(book, "Workbooks.Open " + fileName + (readOnly ? " ReadOnly=True" : ""));
   }
   int32_t Count() override {
     ctx_.Enter("Workbooks.Count");
