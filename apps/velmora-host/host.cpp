@@ -196,6 +196,19 @@ Options ParseOptions(const std::vector<std::string>& args) {
   return o;
 }
 
+// ---- the output
+
+LineFlushingBuffer::int_type LineFlushingBuffer::overflow(int_type ch) {
+  if (traits_type::eq_int_type(ch, traits_type::eof())) return sync() == 0 ? 0 : traits_type::eof();
+  if (traits_type::eq_int_type(target_->sputc(traits_type::to_char_type(ch)), traits_type::eof())) {
+    return traits_type::eof();
+  }
+  if (traits_type::to_char_type(ch) == '\n' && sync() != 0) return traits_type::eof();
+  return ch;
+}
+
+int LineFlushingBuffer::sync() { return target_->pubsync(); }
+
 // ---- the session
 
 Session::Session(const Options& options, std::ostream& out, std::ostream& err)

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,20 @@ std::string UsageText();
 class UsageError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+};
+
+// Passes text on to another stream buffer and flushes it at the end of every line, so that
+// output piped to another program is never held back, nor lost when the run ends abnormally.
+class LineFlushingBuffer : public std::streambuf {
+ public:
+  explicit LineFlushingBuffer(std::streambuf* target) : target_(target) {}
+
+ protected:
+  int_type overflow(int_type ch) override;
+  int sync() override;
+
+ private:
+  std::streambuf* target_;
 };
 
 // Reads the command line (without the program name); throws UsageError.

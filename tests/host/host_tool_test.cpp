@@ -111,6 +111,28 @@ TEST(Options, ScriptTextsKeepTheirOrderAndAnOptionGivenTwiceTakesTheLast) {
   EXPECT_EQ(lines, (std::vector<std::string>{"-e:1 dump X", "s.txt:1 stop", "-e:2 dump Y", "-e:3 dump Z"}));
 }
 
+// The program's streams reach their target at the end of each line, not at the end of the run.
+TEST(Output, EachLineIsFlushedAsItEnds) {
+  // A target that keeps what it had been given at each flush.
+  class Target : public std::stringbuf {
+   public:
+    std::vector<std::string> flushed;
+
+   protected:
+    int sync() override {
+      flushed.push_back(str());
+      return 0;
+    }
+  } target;
+  host::LineFlushingBuffer buffer(&target);
+  std::ostream out(&buffer);
+  out << "> click OknoZolvex.Command_VibratVse\nmsgbox: ";
+  EXPECT_EQ(target.flushed, std::vector<std::string>{"> click OknoZolvex.Command_VibratVse\n"});
+  out << "Velmora\n";
+  EXPECT_EQ(target.flushed.back(), "> click OknoZolvex.Command_VibratVse\nmsgbox: Velmora\n");
+  EXPECT_EQ(target.flushed.size(), 2u);
+}
+
 // ---- script lines refused before the run
 
 struct Refused {
@@ -172,10 +194,19 @@ TEST(Prompts, AnUnansweredPromptSaysItWasCancelledAndAnAnsweredOneDoesNot) {
   EXPECT_EQ(unanswered.Count("cad: prompt \"Insert point:\" cancelled"), 1u) << unanswered.out;
   EXPECT_EQ(ReadAll(unanswered.dir / "out" / "drawing.json").find("\"table\""), std::string::npos);
 
-  HostRun answered(drawing, "click OknoZolvex.Command_VibratVse\npoint 0 0 0\nclick OknoZolvex.Command_ExportCAD");
+  testsupport::ScratchFolder pictures;
+  HostRun answered(drawing, "click OknoZolvex.Command_VibratVse\npoint 0 0 0\nclick OknoZolvex.Command_ExportCAD",
+                   {"--view", (pictures / "table.svg").string()});
   ASSERT_EQ(answered.status, 0) << answered.err;
   EXPECT_TRUE(answered.LinesStartingWith("cad: prompt ").empty()) << answered.out;
   EXPECT_NE(ReadAll(answered.dir / "out" / "drawing.json").find("\"table\""), std::string::npos);
+  // The picture shows the CAD table with its texts.
+  pugi::xml_document doc;
+  ASSERT_TRUE(doc.load_file((pictures / "table.svg").c_str()));
+  std::set<std::string> texts;
+  for (const pugi::xpath_node& n : doc.select_nodes("//g[@class='table']/text")) texts.insert(n.node().text().get());
+  EXPECT_TRUE(texts.count("Vector 1")) << answered.out;
+  EXPECT_TRUE(texts.count("20")) << answered.out;
 }
 
 // ---- effect lines

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <functional>
 #include <iomanip>
-#include <limits>
 #include <locale>
 #include <sstream>
 
