@@ -367,6 +367,8 @@ class Painter {
          << SvgWriter::Number(v.scale) << '"' << (v.locked ? " data-locked=\"1\"" : "");
     svg_.Open(open.str());
     svg_.Polygon({lo, {hi[0], lo[1]}, hi, {lo[0], hi[1]}});
+    // A viewport that is off shows its frame only.
+    if (!v.on) return svg_.Close("g");
     const std::string clip = "viewport" + std::to_string(number);
     svg_.ClipRect(clip, lo, hi);
     svg_.Open("g clip-path=\"url(#" + clip + ")\"");
