@@ -394,8 +394,11 @@ class SpaceNotice {
   SpaceNotice(const SpaceNotice&) = delete;
   SpaceNotice& operator=(const SpaceNotice&) = delete;
   ~SpaceNotice() {
-    if (session_.observer != nullptr && std::uncaught_exceptions() == exceptions_) {
+    if (session_.observer == nullptr || std::uncaught_exceptions() != exceptions_) return;
+    try {
       session_.observer->SpaceSet(drawing_);
+    } catch (...) {
+      // A destructor must not throw: the observer misses this one notice.
     }
   }
 
