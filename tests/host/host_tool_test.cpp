@@ -167,6 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"MisspeltWindow", "controls OknoZolvx", "no window OknoZolvx; nearest: OknoZolvex"},
         Refused{"LayoutThatIsNotThere", "layout Layuot1", "no layout Layuot1; nearest: Layout1"},
         Refused{"SpaceOfNoKind", "space sheet", "-e:1: expected space model|paper"},
+        Refused{"ObjectOfALayoutThatIsNotThere", "entity @Sheet9/1", "-e:1: no layout Sheet9"},
+        Refused{"ObjectBeyondALayout", "entity @Layout1/5", "-e:1: layout Layout1 holds 0 objects"},
         Refused{"ViewThatCannotBeWritten", "save-view /nonexistent/folder/v.svg", "-e:1: "}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
