@@ -375,6 +375,14 @@ bool Services::WritePrivateProfileString(std::string_view section, std::string_v
     profiles_.erase(path);  // what was parsed no longer matches the file: read it afresh
     return false;
   }
+  // A text with a line break, or a key line that reads as a section header, parses back
+  // otherwise than it was added: the next read parses the file as it now stands.
+  const bool parsesBack = pair.find_first_of("\r\n") == std::string::npos && !SectionName(pair) &&
+                          section.find_first_of("\r\n") == std::string_view::npos;
+  if (!parsesBack) {
+    profiles_.erase(path);
+    return true;
+  }
   if (created) profiles_.insert_or_assign(path, std::move(created));
   ProfileFile& saved = *profiles_.at(path);
   if (const auto stamp = StampOf(file)) {

@@ -314,6 +314,24 @@ TEST(ProfileCacheTest, ParsesOnceUntilTheFileChanges) {
   EXPECT_EQ(buffer, "gone");
 }
 
+TEST(ProfileCacheTest, WhatAWriteKeepsReadsAsTheFileDoes) {
+  testsupport::ScratchFolder folder;
+  const fs::path file = folder / "UniZolvex.ini";
+  win::Services services;
+  // A value with a line break (the INI primitive blanks them, a direct call need not) and a
+  // key that reads as a section header: what is read next is what the file now says.
+  EXPECT_TRUE(services.WritePrivateProfileString("S", "K", "a\r\nL=b", file));
+  EXPECT_TRUE(services.WritePrivateProfileString("S", "[T]", "x", file));
+  win::Services fresh;
+  for (const char* key : {"K", "L", "[T]"}) {
+    std::string kept;
+    std::string parsed;
+    services.GetPrivateProfileString("S", key, "d", kept, 512, file);
+    fresh.GetPrivateProfileString("S", key, "d", parsed, 512, file);
+    EXPECT_EQ(kept, parsed) << key;
+  }
+}
+
 TEST(ProfileCacheTest, AnOldFileIsTrustedByItsSizeAndTimes) {
   testsupport::ScratchFolder folder;
   const fs::path file = folder / "UniZolvex.ini";
