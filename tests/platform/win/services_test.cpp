@@ -284,6 +284,22 @@ TEST(ProfileEncodingTest, InvalidBytesReadAsReplacementAndStayInLinesNotWritten)
   EXPECT_EQ(ReadBytes(file), "\xEF\xBB\xBF[S]\r\nBad=a\xFF\xFE" "b\r\nK=2\r\n");
 }
 
+TEST(ProfileEncodingTest, AddedLinesNeverChangeWhatTheFileReadsAs) {
+  testsupport::ScratchFolder folder;
+  const fs::path file = folder / "UniZolvex.ini";
+  // Bytes that are no text at all, with a zero byte at the odd end: whatever they are read
+  // as, the lines a write adds must read back the same way.
+  for (const std::string& bytes : {std::string("\x80\xBF\0", 3), std::string("K\0\0", 3)}) {
+    WriteBytes(file, bytes);
+    win::Services services;
+    EXPECT_TRUE(services.WritePrivateProfileString("T", "K", "v1", file));
+    win::Services fresh;
+    std::string buffer;
+    fresh.GetPrivateProfileString("T", "K", "d", buffer, 512, file);
+    EXPECT_EQ(buffer, "v1");
+  }
+}
+
 // ---- Parsed once ----
 
 TEST(ProfileCacheTest, ParsesOnceUntilTheFileChanges) {
