@@ -1,6 +1,7 @@
 // The Windows services model: the profile functions' rules on UTF-16 files, the environment
 // with per-object overrides, and the recorded, scripted message box, shell and dialog.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -108,6 +109,19 @@ TEST(ProfileTest, MissingFileGivesTheDefault) {
   std::string buffer;
   EXPECT_EQ(services.GetPrivateProfileString("S", "K", "dflt", buffer, 512, folder / "absent.ini"), 4);
   EXPECT_EQ(buffer, "dflt");
+}
+
+TEST(ProfileTest, APipeInTheFilesPlaceGivesTheDefaultAndIsNotWritten) {
+  testsupport::ScratchFolder folder;
+  const fs::path pipe = folder / "Lang.ini";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  win::Services services;
+  std::string buffer;
+  // Opening a pipe for reading would block until a writer came.
+  EXPECT_EQ(services.GetPrivateProfileString("Lang", "Lang", "0", buffer, 512, pipe), 1);
+  EXPECT_EQ(buffer, "0");
+  EXPECT_FALSE(services.WritePrivateProfileString("Lang", "Lang", "English", pipe));
+  EXPECT_FALSE(fs::is_regular_file(pipe));
 }
 
 TEST(ProfileTest, LongValuesAreCutAtTheBuffer) {
