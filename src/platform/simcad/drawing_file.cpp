@@ -727,7 +727,7 @@ class ParseTracker {
         Frame frame;
         frame.array = event == Event::array_start;
         if (!frames_.empty()) {
-          frame.path = PendingPath();
+          frame.parentSlot = Slot(frames_.back());
           Advance();
         }
         frames_.push_back(std::move(frame));
@@ -752,23 +752,34 @@ class ParseTracker {
   }
 
   // The field the parser is in: the element it reads, else the innermost object or list.
+  // Built only when asked, so that deep nesting costs no more than its depth.
   std::string PendingPath() const {
-    if (frames_.empty()) return "";
-    const Frame& top = frames_.back();
-    if (top.array) return Indexed(top.path, top.next);
-    if (!top.keyPending) return top.path;
-    return top.path.empty() ? top.key : top.path + "." + top.key;
+    std::string path;
+    auto append = [&](const std::string& slot) {
+      if (slot.empty()) return;
+      if (!path.empty() && slot.front() != '[') path += '.';
+      path += slot;
+    };
+    for (const Frame& frame : frames_) append(frame.parentSlot);
+    if (!frames_.empty()) append(Slot(frames_.back()));
+    return path;
   }
 
  private:
   struct Frame {
     bool array = false;
-    std::string path;
+    std::string parentSlot;   // where it sits in its parent: "[3]" or a key, "" for the root
     size_t next = 0;          // lists: the index of the next element
     std::string key;          // objects: the last key read
     bool keyPending = false;  // objects: its value not yet read
     std::unordered_set<std::string> keys;
   };
+
+  // The slot of the element the frame reads next: its index, or its pending key.
+  static std::string Slot(const Frame& frame) {
+    if (frame.array) return "[" + std::to_string(frame.next) + "]";
+    return frame.keyPending ? frame.key : "";
+  }
 
   void Advance() {
     Frame& top = frames_.back();
