@@ -46,6 +46,8 @@ struct ReadBudget {
   static constexpr size_t kMaxCells = 1'000'000;
   // The texts of all cells together (a shared string counts once for every cell that shows it).
   static constexpr size_t kMaxTextBytes = 128u << 20;
+  // Sheets, which a package may list by the million, all of one small part.
+  static constexpr size_t kMaxSheets = 10'000;
 
   const std::filesystem::path& path;
   size_t cells = 0;
@@ -384,6 +386,9 @@ Book ReadXlsx(const std::filesystem::path& path) {
   ForEachChild(Child(workbook, "sheets"), "sheet", [&](pugi::xml_node sheetNode) {
     const auto it = targets.find(Attribute(sheetNode, "id").value());
     if (it == targets.end()) Fail(path, "a sheet has no part");
+    if (book.sheets.size() == ReadBudget::kMaxSheets) {
+      Fail(path, "the workbook holds more than " + std::to_string(ReadBudget::kMaxSheets) + " sheets");
+    }
     auto sheet = std::make_shared<Sheet>();
     sheet->name = runtime::ToValidUtf8(Attribute(sheetNode, "name").value());
     ReadSheet(package, it->second, sharedStrings, styles, budget, *sheet);

@@ -19,23 +19,27 @@ using testsupport::DumpXlsx;
 using testsupport::RunPython;
 using testsupport::ScratchFolder;
 
-// Writes a one-sheet package by hand. The Python expressions give the sheet's name, the
-// worksheet's <sheetData> content and the shared strings' <sst> content, as bytes.
+// Writes a package by hand. The Python expressions give the sheet's name, the worksheet's
+// <sheetData> content, the shared strings' <sst> content and the <cols> content, as bytes, and
+// how many sheets the workbook lists, all of that one worksheet part.
 void WritePackage(const ScratchFolder& folder, const std::filesystem::path& path,
                   const std::string& sheetName, const std::string& sheetData,
-                  const std::string& sharedStrings = "b''", const std::string& cols = "b''") {
+                  const std::string& sharedStrings = "b''", const std::string& cols = "b''",
+                  const std::string& sheets = "1") {
   RunPython(folder.Path(), R"PY(
 import sys, zipfile
 NS = b'xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"'
 R = b'xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"'
 REL = b"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
 PKG = b'xmlns="http://schemas.openxmlformats.org/package/2006/relationships"'
-name, data, sst, cols = )PY" + sheetName + ", " + sheetData + ", " + sharedStrings + ", " + cols + R"PY(
+name, data, sst, cols, sheets = )PY" + sheetName + ", " + sheetData + ", " + sharedStrings + ", " + cols + ", " +
+                                   sheets + R"PY(
 parts = {
   "_rels/.rels": b'<Relationships ' + PKG + b'><Relationship Id="rId1" Type="' + REL
     + b'officeDocument" Target="xl/workbook.xml"/></Relationships>',
-  "xl/workbook.xml": b'<workbook ' + NS + b' ' + R + b'><sheets><sheet name="' + name
-    + b'" sheetId="1" r:id="rId1"/></sheets></workbook>',
+  "xl/workbook.xml": b'<workbook ' + NS + b' ' + R + b'><sheets>' + b''.join(
+    b'<sheet name="' + name + (b'%d' % i if i else b'') + b'" sheetId="%d" r:id="rId1"/>' % (i + 1)
+    for i in range(sheets)) + b'</sheets></workbook>',
   "xl/_rels/workbook.xml.rels": b'<Relationships ' + PKG + b'>'
     b'<Relationship Id="rId1" Type="' + REL + b'worksheet" Target="worksheets/sheet1.xml"/>'
     b'<Relationship Id="rId2" Type="' + REL + b'sharedStrings" Target="sharedStrings.xml"/>'
@@ -130,6 +134,43 @@ TEST(SimExcelBounds, AWorkbookOfSixteenMillionEmptyCellsIsRefusedInBoundedMemory
   ASSERT_EQ(::getrusage(RUSAGE_SELF, &usage), 0);
   EXPECT_LT(usage.ru_maxrss, 1L << 20) << "peak KB";  // under 1 GB
 }
+
+// Packages small on disk that would take much memory or time: each is refused with the bound
+// it passes named.
+struct BoundCase {
+  const char* name;
+  const char* sheetData;
+  const char* sheets;
+  const char* refusal;
+  const char* sharedStrings = "b''";
+};
+
+class SimExcelPackageBounds : public ::testing::TestWithParam<BoundCase> {};
+
+TEST_P(SimExcelPackageBounds, IsRefusedNamingTheBound) {
+  ScratchFolder folder;
+  const auto path = folder / "bound.xlsx";
+  WritePackage(folder, path, "b'S'", GetParam().sheetData, GetParam().sharedStrings, "b''", GetParam().sheets);
+  simexcel::Excel excel(folder / "out");
+  excel::ApplicationPtr app = excel.CreateObject("Excel.Application");
+  std::string text;
+  EXPECT_EQ(ErrorOf([&] { app->Workbooks()->Open(path.string(), true); }, &text), excel::kErrApplication);
+  EXPECT_NE(text.find(GetParam().refusal), std::string::npos) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SimExcelPackageBounds,
+    ::testing::Values(
+        // One small part listed as ten thousand and one sheets.
+        BoundCase{"ManySheets", "b'<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>'", "10001", "more than 10000 sheets"},
+        // Four sheets of one part of 130 MB: 520 MB unpacked in all.
+        BoundCase{"UnpackedInAll", "b' ' * (130 << 20)", "4", "is too large"},
+        // Five million empty rows: the elements of one part, whatever they are.
+        BoundCase{"ElementsOfOnePart", "b'<row/>' * 5000000", "1", "more than 4000000 elements"},
+        // Three thousand cells that each show one shared text of 64 KB: 192 MB of text.
+        BoundCase{"TextInAll", "b'<row>' + b'<c t=\"s\"><v>0</v></c>' * 3000 + b'</row>'", "1", "MB of text",
+                  "b'<si><t>' + b'x' * 65536 + b'</t></si>'"}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST(SimExcelBounds, ManyColumnEntriesEachSetTheirColumnsTheLaterOneWinning) {
   ScratchFolder folder;
