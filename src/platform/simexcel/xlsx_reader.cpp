@@ -80,9 +80,10 @@ class Package {
  public:
   explicit Package(const std::filesystem::path& path) : path_(path) {
     const std::string name = path.string();
+    // A name with a NUL in it would open the file that its first part names.
     if (name.find('\0') != std::string::npos) Fail(path, "the file does not exist");
     int error = 0;
-    archive_.reset(zip_open(path.string().c_str(), ZIP_RDONLY, &error));
+    archive_.reset(zip_open(name.c_str(), ZIP_RDONLY, &error));
     if (!archive_) {
       Fail(path, error == ZIP_ER_NOENT ? "the file does not exist" : "the file is no workbook");
     }
@@ -155,8 +156,6 @@ class Package {
   std::unique_ptr<zip_t, ZipCloser> archive_;
   mutable zip_uint64_t unpacked_ = 0;
 };
-
-
 
 pugi::xml_node Child(pugi::xml_node node, std::string_view name) {
   for (pugi::xml_node child : node.children()) {
@@ -298,7 +297,7 @@ void ReadSheet(const Package& package, const std::string& part,
       budget.AddCell();
 
       // The cell is built apart and kept only when it holds a value or a format: a package
-      // may list millions of empty cells.
+      // may list millions of empty cells. A cell listed twice keeps its last listing that holds something.
       Cell cell;
       bool styled = false;
       if (const pugi::xml_attribute s = Attribute(c, "s")) {
@@ -329,11 +328,7 @@ void ReadSheet(const Package& package, const std::string& part,
         if (!number) Fail(package.Path(), std::string("a number is bad: ") + v.text().get());
         cell.value = *number;
       }
-      if (cell.IsBlank()) {
-        sheet.cells.erase({rowNumber, columnNumber});
-      } else {
-        sheet.cells.insert_or_assign({rowNumber, columnNumber}, std::move(cell));
-      }
+      if (!cell.IsBlank()) sheet.cells.insert_or_assign({rowNumber, columnNumber}, std::move(cell));
     });
   });
 }
