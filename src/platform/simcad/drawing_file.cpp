@@ -75,8 +75,8 @@ class Reader {
 
 // Coordinates and sizes stay below this magnitude. A double holds 15 significant decimal digits
 // exactly; the four decimals that coordinates and sizes are kept to leave 11 before the point.
-// Beyond it a box far from the origin loses its thickness, and the kernel's sections and mass
-// integrations stop converging.
+// Beyond it a box far from the origin loses its thickness (30 x 20 x 10 at 1e20 measures
+// 30 x 0 x 10), and far enough out (1e300) the kernel does not finish.
 constexpr double kMaxMagnitude = 1e11;
 const char* const kBeyondMagnitude = "out of range: coordinates and sizes stay below 1e11 in magnitude";
 
