@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <new>
 #include <numbers>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -1137,13 +1138,17 @@ LoadedDrawing ReadDrawingFile(const std::filesystem::path& path,
                               const std::shared_ptr<Session>& session,
                               std::weak_ptr<Program> program) {
   const Reader reader(path);
-  const Json root = ParseDrawingFile(reader);
   try {
-    return ReadDrawing(reader, root, session, std::move(program));
-  } catch (const Json::exception& e) {
-    // Every value is checked before it is taken; this only keeps a missed check from ending
-    // the program.
-    reader.Fail("", std::string("unexpected value: ") + e.what());
+    const Json root = ParseDrawingFile(reader);
+    try {
+      return ReadDrawing(reader, root, session, std::move(program));
+    } catch (const Json::exception& e) {
+      // Every value is checked before it is taken; this only keeps a missed check from ending
+      // the program.
+      reader.Fail("", std::string("unexpected value: ") + e.what());
+    }
+  } catch (const std::bad_alloc&) {
+    reader.Fail("", "the file is too large for the memory");
   }
 }
 

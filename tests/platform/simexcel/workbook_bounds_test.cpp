@@ -100,6 +100,24 @@ TEST(SimExcelBounds, IllFormedTextReadsAsReplacementCharactersAndSavesAsWellForm
             "C1 s \"\uFFFD\"\n");
 }
 
+TEST(SimExcelBounds, IllFormedTextGivenToAWorkbookStillSavesAsWellFormedXml) {
+  ScratchFolder folder;
+  simexcel::Excel excel(folder / "out");
+  excel::ApplicationPtr app = excel.CreateObject("Excel.Application");
+  excel::WorkbookPtr book = app->Workbooks()->Add();
+  excel::WorksheetPtr sheet = app->ActiveSheet();
+  sheet->SetName("Bad\xff");
+  sheet->Cells(1, 1)->SetValue(Variant(std::string("a\xfe" "b")));
+  sheet->Cells(2, 1)->SetValue(1.5);
+  sheet->Cells(2, 1)->SetNumberFormat("0.0\xc3");
+  const auto path = folder / "given.xlsx";
+  book->SaveAs(path.string());
+  EXPECT_EQ(DumpXlsx(folder.Path(), path),
+            "sheet Bad\uFFFD active\n"
+            "A1 s \"a\uFFFDb\"\n"
+            "A2 n 1.5 fmt=0.0\uFFFD\n");
+}
+
 TEST(SimExcelBounds, EmptyCellsOfAPackageAreNotKeptAndMakeNoCellUsed) {
   ScratchFolder folder;
   const auto path = folder / "sparse.xlsx";
