@@ -793,6 +793,8 @@ class ParseTracker {
 };
 
 Json ParseDrawingFile(const Reader& reader) {
+  std::error_code ignored;
+  if (std::filesystem::is_directory(reader.File(), ignored)) reader.Fail("", "a folder, not a drawing file");
   std::ifstream in(reader.File(), std::ios::binary);
   if (!in) reader.Fail("", "cannot open the file");
   std::ostringstream bytes;

@@ -219,6 +219,20 @@ TEST_P(MalformedDrawingTest, IsRefusedNamingTheFileAndTheField) {
   EXPECT_EQ(world.FindProgram("AutoCAD.Application"), nullptr);
 }
 
+TEST(DrawingFileTest, AFolderOrAMissingFileIsRefusedAsSuch) {
+  TempFolder folder;
+  World world;
+  for (const auto& [path, problem] : {std::pair{folder.path, "a folder, not a drawing file"},
+                                      std::pair{folder.path / "none.json", "cannot open the file"}}) {
+    try {
+      world.LoadDrawing(path);
+      ADD_FAILURE() << "loaded " << path;
+    } catch (const DrawingFileError& e) {
+      EXPECT_EQ(std::string(e.what()), path.string() + ": " + problem);
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, MalformedDrawingTest,
     ::testing::Values(
