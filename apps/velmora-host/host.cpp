@@ -1,11 +1,21 @@
 // The launcher stand-in's options, its world, the launcher's calls and the report.
 #include "host.h"
 
-#include <fstream>
+#include <CLI/CLI.hpp>
 
+#include <cmath>
+#include <fstream>
+#include <iomanip>
+#include <locale>
+#include <new>
+#include <sstream>
+
+#include "host/start_program.h"
 #include "platform/simcad/drawing_file.h"
+#include "platform/simcad/svg_view.h"
 #include "script.h"
 #include "session.h"
+#include "ui/okno_process.h"
 
 namespace velmora::host {
 
@@ -14,6 +24,15 @@ namespace {
 // The size the launcher gives the main window, twips (1024 by 720 pixels at 15 twips each).
 constexpr int32_t kLauncherWidth = 15360;
 constexpr int32_t kLauncherHeight = 10800;
+
+constexpr const char* kDescription =
+    "velmora-host: the launcher stand-in. Starts the component on the stand-in CAD program and\n"
+    "Excel, carries out a script of what a person does (one command a line, from -e and the\n"
+    "script file) and prints what the component shows.\n";
+constexpr const char* kFooter =
+    "Script commands: click, set, dblclick, select, header, answer, pick, point, entity, cancel,\n"
+    "open-file, cancel-file, after, advance, dump, controls, layout, space, save-view,\n"
+    "save-drawing, stop. docs/host.md describes each, and the main window's controls.";
 
 // Splits -e text into lines at new lines and ";".
 void AddInlineLines(const std::string& text, std::vector<ScriptLine>& lines, int& counter) {
@@ -42,68 +61,160 @@ void AddScriptFile(const std::filesystem::path& path, std::vector<ScriptLine>& l
     if (!text.empty() && text.back() == '\r') text.pop_back();
     lines.push_back(ScriptLine{path.string() + ":" + std::to_string(number), text});
   }
+  if (in.bad()) throw UsageError(path.string() + ": cannot read the script");
+}
+
+// The values of the options, as CLI11 fills them.
+struct Values {
+  std::string drawing, appData, componentDir, name, lang, locale, out, cadName, siteRu,
+      siteIntl, view, script;
+  std::vector<std::string> inlineScripts;
+  bool noCad = false, progress = false;
+};
+
+// The parser of the options. Unknown options and a second script file are left over and told
+// by ParseOptions, in today's words.
+void Describe(CLI::App& app, Values& v) {
+  app.description(kDescription);
+  app.footer(kFooter);
+  app.allow_extras();
+  // An option given twice: the last one counts.
+  app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  app.set_help_flag("-h,--help", "print this help and exit");
+  app.set_version_flag("--version", std::string("velmora-host ") + kVersionNumber,
+                       "print the component's version and exit");
+  app.add_option("--drawing", v.drawing, "open this drawing file in the stand-in CAD program")
+      ->type_name("FILE");
+  app.add_flag("--no-cad", v.noCad, "no CAD program at all");
+  app.add_option("--appdata", v.appData, "the folder that APPDATA names (made when missing)")
+      ->type_name("DIR");
+  app.add_option("--component-dir", v.componentDir,
+                 "the component's folder, holding Languages and List (default: .)")
+      ->type_name("DIR");
+  app.add_option("--name", v.name, "the program name the launcher passes (default Velmora)")
+      ->type_name("TEXT");
+  app.add_option("--lang", v.lang, "the language argument the launcher passes")->type_name("TEXT");
+  app.add_option("--locale", v.locale, "the decimal separator of the user's locale")
+      ->type_name("comma|point");
+  app.add_option("--cad-name", v.cadName, "the CAD program the launcher names")->type_name("TEXT");
+  app.add_option("--site-ru", v.siteRu, "the base address of the Russian-language web site")
+      ->type_name("URL");
+  app.add_option("--site-intl", v.siteIntl, "the base address of the international web site")
+      ->type_name("URL");
+  app.add_option("--out", v.out, "where the workbooks and drawing.json are saved (default: .)")
+      ->type_name("DIR");
+  app.add_option("--view", v.view, "write a picture of the CAD window as SVG at the end")
+      ->type_name("FILE.svg");
+  app.add_flag("--progress", v.progress,
+               "print a line per tenth of each long loop on the error stream");
+  app.add_option("-e", v.inlineScripts, "commands, separated by new lines or \";\"; repeatable")
+      ->type_name("TEXT")
+      ->expected(1)
+      ->allow_extra_args(false)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+  app.add_option("script-file", v.script, "a file of commands, one a line")->type_name("FILE");
+}
+
+// Today's words for a value missing after an option ("--drawing: 1 required TEXT missing").
+[[noreturn]] void ValueMissing(const std::string& message) {
+  const std::string option = message.substr(0, message.find(':'));
+  throw UsageError("option " + option + ": a value is missing");
 }
 
 }  // namespace
 
+std::string UsageText() {
+  CLI::App app("", "velmora-host");
+  Values v;
+  Describe(app, v);
+  return app.help();
+}
+
 Options ParseOptions(const std::vector<std::string>& args) {
+  CLI::App app("", "velmora-host");
+  Values v;
+  Describe(app, v);
+  // CLI11 takes the arguments last first.
+  std::vector<std::string> reversed(args.rbegin(), args.rend());
   Options o;
-  int inlineCounter = 0;
-  bool haveScript = false;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    auto value = [&]() -> const std::string& {
-      if (i + 1 >= args.size()) throw UsageError("option " + a + ": a value is missing");
-      return args[++i];
-    };
-    if (a == "--drawing") {
-      o.drawing = value();
-    } else if (a == "--no-cad") {
-      o.noCad = true;
-    } else if (a == "--appdata") {
-      o.appData = value();
-    } else if (a == "--component-dir") {
-      o.componentDir = value();
-    } else if (a == "--name") {
-      o.name = value();
-    } else if (a == "--lang") {
-      o.lang = value();
-    } else if (a == "--locale") {
-      const std::string& v = value();
-      if (v == "comma") {
-        o.decimalSeparator = ',';
-      } else if (v == "point") {
-        o.decimalSeparator = '.';
-      } else {
-        throw UsageError("option --locale: expected comma or point, not \"" + v + "\"");
-      }
-    } else if (a == "--out") {
-      o.out = value();
-    } else if (a == "--cad-name") {
-      o.cadName = value();
-    } else if (a == "--site-ru") {
-      o.siteRussian = value();
-    } else if (a == "--site-intl") {
-      o.siteInternational = value();
-    } else if (a == "-e") {
-      AddInlineLines(value(), o.lines, inlineCounter);
-    } else if (!a.empty() && a[0] == '-') {
-      throw UsageError("unknown option " + a);
+  try {
+    app.parse(reversed);
+  } catch (const CLI::CallForHelp&) {
+    o.info = app.help();
+    return o;
+  } catch (const CLI::CallForVersion&) {
+    o.info = std::string("velmora-host ") + kVersionNumber + "\n";
+    return o;
+  } catch (const CLI::ArgumentMismatch& e) {
+    const std::string message = e.what();
+    if (message.find("missing") != std::string::npos) ValueMissing(message);
+    throw UsageError(message);
+  } catch (const CLI::ParseError& e) {
+    throw UsageError(e.what());
+  }
+  for (const std::string& extra : app.remaining()) {
+    if (!extra.empty() && extra[0] == '-') throw UsageError("unknown option " + extra);
+    throw UsageError("only one script file: " + extra);
+  }
+
+  auto given = [&](const char* name) { return app.count(name) > 0; };
+  if (given("--drawing")) o.drawing = v.drawing;
+  o.noCad = v.noCad;
+  if (given("--appdata")) o.appData = v.appData;
+  if (given("--component-dir")) o.componentDir = v.componentDir;
+  if (given("--name")) o.name = v.name;
+  o.lang = v.lang;
+  if (given("--locale")) {
+    if (v.locale == "comma") {
+      o.decimalSeparator = ',';
+    } else if (v.locale == "point") {
+      o.decimalSeparator = '.';
     } else {
-      if (haveScript) throw UsageError("only one script file: " + a);
-      haveScript = true;
-      AddScriptFile(a, o.lines);
+      throw UsageError("option --locale: expected comma or point, not \"" + v.locale + "\"");
     }
   }
+  if (given("--out")) o.out = v.out;
+  if (given("--cad-name")) o.cadName = v.cadName;
+  if (given("--site-ru")) o.siteRussian = v.siteRu;
+  if (given("--site-intl")) o.siteInternational = v.siteIntl;
+  if (given("--view")) o.view = v.view;
+  o.progress = v.progress;
   if (o.noCad && o.drawing) throw UsageError("--no-cad and --drawing exclude each other");
+
+  // The -e texts and the script file, in the order given.
+  int inlineCounter = 0;
+  size_t nextInline = 0;
+  for (const CLI::Option* option : app.parse_order()) {
+    if (option->check_name("-e")) {
+      if (nextInline < v.inlineScripts.size()) {
+        AddInlineLines(v.inlineScripts[nextInline++], o.lines, inlineCounter);
+      }
+    } else if (option->check_name("script-file")) {
+      AddScriptFile(v.script, o.lines);
+    }
+  }
   return o;
 }
 
+// ---- the output
+
+LineFlushingBuffer::int_type LineFlushingBuffer::overflow(int_type ch) {
+  if (traits_type::eq_int_type(ch, traits_type::eof())) return sync() == 0 ? 0 : traits_type::eof();
+  if (traits_type::eq_int_type(target_->sputc(traits_type::to_char_type(ch)), traits_type::eof())) {
+    return traits_type::eof();
+  }
+  if (traits_type::to_char_type(ch) == '\n' && sync() != 0) return traits_type::eof();
+  return ch;
+}
+
+int LineFlushingBuffer::sync() { return target_->pubsync(); }
+
 // ---- the session
 
-Session::Session(const Options& options, std::ostream& out)
+Session::Session(const Options& options, std::ostream& out, std::ostream& err)
     : options_(options),
       out_(out),
+      err_(err),
       excel_(options.out),
       component_([&] {
         Platform p;
@@ -122,7 +233,9 @@ Session::Session(const Options& options, std::ostream& out)
   // The launcher's choice of CAD program; start-up keeps it unless the settings file names one.
   if (options.cadName) component_.vars.CadName = *options.cadName;
   if (options.appData) {
-    std::filesystem::create_directories(*options.appData);
+    std::error_code error;
+    std::filesystem::create_directories(*options.appData, error);
+    if (error) throw UsageError("option --appdata: " + options.appData->string() + ": " + error.message());
     win_.SetEnvironmentVariable("APPDATA", std::filesystem::absolute(*options.appData).string());
   }
   if (options.drawing) {
@@ -134,9 +247,25 @@ Session::Session(const Options& options, std::ostream& out)
   } else if (!options.noCad) {
     cad_.AddProgram(simcad::ProgramSetup{});
   }
+  // What the CAD window shows and the prompts nobody answered are said as they happen.
+  cad_.GetSession()->observer = this;
+  cad_.User().onUnanswered = [this](const simcad::PromptRecord& prompt) {
+    Report();
+    std::string text;
+    for (char ch : prompt.prompt) text += ch == '\r' || ch == '\n' ? ' ' : ch;
+    const size_t b = text.find_first_not_of(' '), e = text.find_last_not_of(' ');
+    text = b == std::string::npos ? std::string() : text.substr(b, e - b + 1);
+    out_ << "cad: prompt \"" << text << "\" cancelled\n";
+  };
+  if (options.progress) forms_.onPump = [this] { WatchProgress(); };
+  ReportSpaces();
 }
 
-Session::~Session() = default;
+Session::~Session() {
+  cad_.GetSession()->observer = nullptr;
+  cad_.User().onUnanswered = nullptr;
+  forms_.onPump = nullptr;
+}
 
 void Session::Start() {
   dll_.ZbxGetPutPapkaINI();
@@ -168,6 +297,15 @@ void Session::SaveResults() {
     // An output folder that cannot be written is a bad option.
     throw UsageError(std::string("option --out: ") + e.what());
   }
+  if (options_.view) {
+    simcad::Drawing* drawing = ActiveDrawing();
+    if (drawing == nullptr) throw UsageError("option --view: no drawing is open");
+    std::string error;
+    if (!simcad::SaveSvgView(*drawing, *options_.view, &error)) {
+      throw UsageError("option --view: " + error);
+    }
+    out_ << "view: saved " << options_.view->filename().string() << "\n";
+  }
 }
 
 simcad::Drawing* Session::ActiveDrawing() const {
@@ -182,6 +320,7 @@ simcad::Drawing* Session::ActiveDrawing() const {
 }
 
 void Session::Report() {
+  if (!pendingAfterCommand_) FlushEffect();
   const auto& boxes = win_.MessageBoxes();
   for (; boxesReported_ < boxes.size(); ++boxesReported_) {
     const win::MessageBoxCall& b = boxes[boxesReported_];
@@ -212,15 +351,159 @@ void Session::Report() {
       }
     }
   }
+  FlushEffect();
+}
+
+// ---- what the CAD window shows
+
+namespace {
+
+std::string Num(double v) {
+  if (!std::isfinite(v)) return "?";
+  if (std::abs(v) < 1e-12) v = 0;
+  std::ostringstream s;
+  s.imbue(std::locale::classic());
+  s << std::setprecision(10) << v;
+  return s.str();
+}
+
+std::string PointText(double x, double y, double z) {
+  return "(" + Num(x) + ", " + Num(y) + ", " + Num(z) + ")";
+}
+
+std::string IdText(double id) {
+  std::ostringstream s;
+  s.imbue(std::locale::classic());
+  s << std::fixed << std::setprecision(0) << id;
+  return s.str();
+}
+
+// Where the user works: the layout, and in a paper layout the space (and the viewport).
+std::string SpaceText(const simcad::Drawing& drawing) {
+  const simcad::LayoutRecord* layout = drawing.ActiveLayoutRecord();
+  if (layout == nullptr) return {};
+  std::string text = layout->space->LayoutName();
+  if (!layout->space->IsPaper()) return text;
+  if (const simcad::PViewportEntity* v = drawing.ViewportInUse()) {
+    return text + ", model space in viewport " + std::to_string(v->id);
+  }
+  return text + ", paper space";
+}
+
+}  // namespace
+
+void Session::Effect(const std::string& what, const std::vector<std::string>& words, bool merges,
+                     bool afterCommand) {
+  if (merges && what == pendingWhat_) {
+    pendingWords_.insert(pendingWords_.end(), words.begin(), words.end());
+    return;
+  }
+  // Whatever happened before it is said first.
+  Report();
+  pendingWhat_ = what;
+  pendingWords_ = words;
+  pendingAfterCommand_ = afterCommand;
+  if (!merges && !afterCommand) FlushEffect();
+}
+
+void Session::FlushEffect() {
+  if (pendingWhat_.empty()) return;
+  out_ << "cad: " << pendingWhat_;
+  for (const std::string& w : pendingWords_) out_ << " " << w;
+  out_ << "\n";
+  pendingWhat_.clear();
+  pendingWords_.clear();
+  pendingAfterCommand_ = false;
+}
+
+void Session::ViewEventRecorded(const simcad::Drawing&, const simcad::ViewEvent& event) {
+  const std::vector<double>& v = event.values;
+  if (event.what == "Highlight" && v.size() == 2) {
+    Effect(v[1] != 0 ? "highlight" : "unhighlight", {IdText(v[0])}, true);
+  } else if (event.what == "ZoomWindow" && v.size() == 6) {
+    Effect("zoom window", {PointText(v[0], v[1], v[2]), PointText(v[3], v[4], v[5])}, false);
+  } else if (event.what == "ZoomExtents") {
+    Effect("zoom extents", {}, false);
+  } else if (event.what == "Regen") {
+    Effect("regen", {}, false);
+  }
+}
+
+void Session::ObjectsDisplayed(const simcad::Drawing&, const std::string& what,
+                               const std::vector<cad::ObjectId>& ids) {
+  std::vector<std::string> words;
+  for (cad::ObjectId id : ids) words.push_back(std::to_string(id));
+  if (what == "show") words.push_back("all");
+  // Said after the line of the command that did it, which is recorded once it is done.
+  Effect(what, words, false, true);
+}
+
+void Session::SpaceSet(const simcad::Drawing& drawing) {
+  const std::string now = SpaceText(drawing);
+  auto [said, isNew] = spaceSaid_.try_emplace(&drawing, now);
+  if (!isNew && said->second == now) return;
+  said->second = now;
+  Effect("layout", {now}, false);
+}
+
+void Session::ViewSet(const simcad::Drawing& drawing) {
+  const simcad::geom::Vec3& d = drawing.viewDirection;
+  Effect("view direction", {PointText(d[0], d[1], d[2])}, false);
+}
+
+void Session::ReportSpaces() {
+  for (const std::string& progId : simcad::kKnownProgIds) {
+    std::shared_ptr<simcad::Program> program = cad_.FindProgram(progId);
+    if (!program) continue;
+    for (const auto& drawing : program->Drawings()) {
+      spaceSaid_.try_emplace(drawing.get(), SpaceText(*drawing));
+    }
+  }
+}
+
+void Session::WatchProgress() {
+  forms::Form* window = nullptr;
+  for (forms::Form* form : forms_.AllForms()) {
+    if (form->Name() == "OknoProcess") window = form;
+  }
+  auto* process = dynamic_cast<OknoProcess*>(window);
+  if (process == nullptr || !process->Visible()) {
+    progressTotal_ = -1;
+    return;
+  }
+  const std::string caption = process->Caption();
+  const int32_t total = process->ProgressBar.Max();
+  const int32_t done = process->ProgressBar.Value();
+  if (caption != progressCaption_ || total != progressTotal_) {
+    progressCaption_ = caption;
+    progressTotal_ = total;
+    progressTenth_ = 0;
+  }
+  if (total <= 0) return;
+  const int64_t tenth = static_cast<int64_t>(done) * 10 / total;
+  if (tenth <= progressTenth_) return;
+  progressTenth_ = tenth;
+  err_ << "progress: " << caption << " " << done << " of " << total << "\n";
 }
 
 // ---- the run
 
-int RunHost(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+namespace {
+
+int RunChecked(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args.empty()) {
+    // Nothing to do: say how, and write nothing.
+    err << UsageText();
+    return kExitUsage;
+  }
   Options options;
   std::vector<Command> commands;
   try {
     options = ParseOptions(args);
+    if (options.info) {
+      out << *options.info;
+      return kExitOk;
+    }
     // Every line is read before anything runs: a bad line stops the run before it starts.
     for (const ScriptLine& line : options.lines) {
       if (std::optional<Command> command = ParseCommand(line)) {
@@ -233,7 +516,7 @@ int RunHost(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   }
 
   try {
-    Session session(options, out);
+    Session session(options, out, err);
     session.Start();
     ScriptRunner runner(session);
     for (const Command& command : commands) {
@@ -248,6 +531,25 @@ int RunHost(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     return kExitUsage;
   }
   return kExitOk;
+}
+
+}  // namespace
+
+int RunHost(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  // The boundary: whatever escapes the run is said, and the status is not 0.
+  try {
+    return RunChecked(args, out, err);
+  } catch (const std::bad_alloc&) {
+    out.flush();
+    err << "velmora-host: out of memory\n";
+  } catch (const std::exception& e) {
+    out.flush();
+    err << "velmora-host: the run failed: " << e.what() << "\n";
+  } catch (...) {
+    out.flush();
+    err << "velmora-host: the run failed with an unknown fault\n";
+  }
+  return kExitFault;
 }
 
 }  // namespace velmora::host

@@ -2,7 +2,9 @@
 // component's windows, the message-box and dialog answers, and the user at the CAD program.
 #include "script.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <ostream>
 #include <sstream>
 
@@ -20,6 +22,7 @@
 #include "platform/runtime/error.h"
 #include "platform/simcad/drawing.h"
 #include "platform/simcad/drawing_file.h"
+#include "platform/simcad/svg_view.h"
 #include "session.h"
 #include "ui/control_access.h"
 
@@ -28,6 +31,10 @@ namespace velmora::host {
 namespace {
 
 using Verb = Command::Verb;
+
+// The longest step of the virtual clock, seconds (a day), and the furthest pump ahead.
+constexpr double kMaxAdvanceSeconds = 86400;
+constexpr int64_t kMaxPumpsAhead = 1000000000;
 
 struct VerbName {
   std::string_view name;
@@ -41,7 +48,9 @@ constexpr VerbName kVerbs[] = {
     {"entity", Verb::kEntity},     {"cancel", Verb::kCancel},
     {"open-file", Verb::kOpenFile}, {"cancel-file", Verb::kCancelFile},
     {"after", Verb::kAfter},       {"advance", Verb::kAdvance},
-    {"dump", Verb::kDump},         {"save-drawing", Verb::kSaveDrawing},
+    {"dump", Verb::kDump},         {"controls", Verb::kControls},
+    {"layout", Verb::kLayout},     {"space", Verb::kSpace},
+    {"save-view", Verb::kSaveView}, {"save-drawing", Verb::kSaveDrawing},
     {"stop", Verb::kStop},
 };
 
@@ -99,12 +108,64 @@ bool ReadNumber(std::string_view text, T& value) {
   return ec == std::errc() && p == end;
 }
 
-// A number written with a point, whatever the component's locale.
+// A whole number that is written as one but does not fit: said as out of range.
+template <class T>
+bool WholeNumberOutOfRange(std::string_view text) {
+  T value{};
+  const char* end = text.data() + text.size();
+  auto [p, ec] = std::from_chars(text.data(), end, value);
+  return ec == std::errc::result_out_of_range && p == end;
+}
+
+// A number written with a point, whatever the component's locale; finite only.
 bool ReadDecimal(const std::string& text, double& value) {
   std::istringstream in(text);
   in.imbue(std::locale::classic());
   in >> value;
-  return !in.fail() && in.eof();
+  return !in.fail() && in.eof() && std::isfinite(value);
+}
+
+// A number that is written as one but lies beyond what a double holds ("1e400").
+bool DecimalOutOfRange(const std::string& text) {
+  std::istringstream in(text);
+  in.imbue(std::locale::classic());
+  long double wide = 0;
+  in >> wide;
+  return !in.fail() && in.eof() && !std::isfinite(static_cast<double>(wide));
+}
+
+// The edit distance of two names, without regard to case.
+size_t Distance(std::string_view a, std::string_view b) {
+  const std::string x = Lower(a), y = Lower(b);
+  std::vector<size_t> row(y.size() + 1);
+  for (size_t j = 0; j <= y.size(); ++j) row[j] = j;
+  for (size_t i = 1; i <= x.size(); ++i) {
+    size_t diagonal = row[0];
+    row[0] = i;
+    for (size_t j = 1; j <= y.size(); ++j) {
+      const size_t up = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (x[i - 1] == y[j - 1] ? 0 : 1)});
+      diagonal = up;
+    }
+  }
+  return row[y.size()];
+}
+
+// "; nearest: A, B" for the names closest to `name` (at most three, each within a third of
+// its length), or nothing when none is near.
+std::string Nearest(const std::string& name, const std::vector<std::string>& names) {
+  std::vector<std::pair<size_t, std::string>> near;
+  const size_t limit = std::max<size_t>(2, name.size() / 3);
+  for (const std::string& n : names) {
+    const size_t d = Distance(name, n);
+    if (d <= limit && std::none_of(near.begin(), near.end(), [&](const auto& e) { return e.second == n; })) {
+      near.emplace_back(d, n);
+    }
+  }
+  std::stable_sort(near.begin(), near.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::string text;
+  for (size_t i = 0; i < near.size() && i < 3; ++i) text += (i ? ", " : "; nearest: ") + near[i].second;
+  return text;
 }
 
 // WINDOW, WINDOW.CONTROL or WINDOW.CONTROL(INDEX) into the command.
@@ -115,9 +176,13 @@ void ReadTarget(const ScriptLine& line, const std::string& ref, Command& c) {
   if (dot == std::string::npos) return;
   std::string control = ref.substr(dot + 1);
   if (size_t open = control.find('('); open != std::string::npos) {
-    if (control.back() != ')' || !ReadNumber(std::string_view(control).substr(open + 1,
-                                             control.size() - open - 2), c.index) ||
-        c.index < 0) {
+    const std::string_view index =
+        control.back() == ')' ? std::string_view(control).substr(open + 1, control.size() - open - 2)
+                              : std::string_view();
+    if (WholeNumberOutOfRange<int16_t>(index)) {
+      Fail(line, "index " + std::string(index) + " is out of range (0 to 32767)");
+    }
+    if (control.back() != ')' || !ReadNumber(index, c.index) || c.index < 0) {
       Fail(line, "expected CONTROL(INDEX) with a whole number");
     }
     control.resize(open);
@@ -134,10 +199,18 @@ void NeedArgs(const ScriptLine& line, const Command& c, size_t least, size_t mos
 // ---- what the commands act on
 
 forms::Form& FindWindow(Session& s, const Command& c) {
+  std::vector<std::string> names;
   for (forms::Form* form : s.Forms().AllForms()) {
     if (form->Name() == c.window) return *form;
+    names.push_back(form->Name());
   }
-  Fail(c, "no window " + c.window);
+  Fail(c, "no window " + c.window + Nearest(c.window, names));
+}
+
+// A control's name as a script writes it: NAME or NAME(INDEX).
+std::string ControlName(const forms::Control& control) {
+  return control.Index() >= 0 ? control.Name() + "(" + std::to_string(control.Index()) + ")"
+                              : control.Name();
 }
 
 forms::Control& FindControl(Session& s, const Command& c) {
@@ -145,8 +218,11 @@ forms::Control& FindControl(Session& s, const Command& c) {
   if (c.control.empty()) Fail(c, "expected WINDOW.CONTROL");
   forms::Control* control = LookUpControl(form, c.control, c.index);
   if (control == nullptr) {
-    Fail(c, "no control " + c.control + (c.index >= 0 ? "(" + std::to_string(c.index) + ")" : "") +
-                " on " + c.window);
+    const std::string wanted =
+        c.control + (c.index >= 0 ? "(" + std::to_string(c.index) + ")" : "");
+    std::vector<std::string> names;
+    for (const forms::Control* other : form.Controls()) names.push_back(ControlName(*other));
+    Fail(c, "no control " + wanted + " on " + c.window + Nearest(wanted, names));
   }
   return *control;
 }
@@ -163,17 +239,36 @@ int32_t GridIndex(const Command& c, const std::string& text) {
   return v;
 }
 
+// @N or @LAYOUT/N: the layout ("" for model space) and N.
+bool ReadObjectRef(const std::string& text, std::string& layout, int32_t& n) {
+  if (text.size() < 2 || text[0] != '@') return false;
+  const size_t slash = text.rfind('/');
+  layout = slash == std::string::npos ? std::string() : text.substr(1, slash - 1);
+  const std::string_view number =
+      std::string_view(text).substr(slash == std::string::npos ? 1 : slash + 1);
+  return ReadNumber(number, n) && n >= 1 && (slash == std::string::npos || !layout.empty());
+}
+
 cad::ObjectId ObjectIdOf(Session& s, const Command& c, const std::string& text) {
   cad::ObjectId id = 0;
   if (!text.empty() && text[0] == '@') {
-    // @N: the N-th object of the active drawing's model space, from 1.
+    // @N: the N-th object of the active drawing's model space, from 1; @LAYOUT/N of that
+    // layout's paper space.
+    std::string layout;
     int32_t n = 0;
+    if (!ReadObjectRef(text, layout, n)) Fail(c, "expected @N or @LAYOUT/N, N from 1");
     simcad::Drawing* drawing = s.ActiveDrawing();
-    if (!ReadNumber(std::string_view(text).substr(1), n) || n < 1) Fail(c, "expected @N, N from 1");
     if (drawing == nullptr) Fail(c, "no drawing is open");
-    const auto& entities = drawing->Model().Entities();
+    const simcad::Space* space = &drawing->Model();
+    if (!layout.empty()) {
+      const simcad::LayoutRecord* record = drawing->FindLayout(layout);
+      if (record == nullptr) Fail(c, "no layout " + layout);
+      space = record->space.get();
+    }
+    const auto& entities = space->Entities();
     if (static_cast<size_t>(n) > entities.size()) {
-      Fail(c, "model space holds " + std::to_string(entities.size()) + " objects");
+      Fail(c, (layout.empty() ? std::string("model space") : "layout " + layout) + " holds " +
+                  std::to_string(entities.size()) + " objects");
     }
     return entities[static_cast<size_t>(n - 1)]->id;
   }
@@ -181,11 +276,12 @@ cad::ObjectId ObjectIdOf(Session& s, const Command& c, const std::string& text) 
   return id;
 }
 
-// An object id, or @N for the N-th object of model space (N from 1).
+// An object id, @N for the N-th object of model space or @LAYOUT/N of a layout (N from 1).
 bool IsObjectIdText(const std::string& text) {
   if (!text.empty() && text[0] == '@') {
+    std::string layout;
     int32_t n = 0;
-    return ReadNumber(std::string_view(text).substr(1), n) && n >= 1;
+    return ReadObjectRef(text, layout, n);
   }
   cad::ObjectId id = 0;
   return ReadNumber(text, id);
@@ -227,6 +323,52 @@ void DumpControl(std::ostream& out, forms::Control& control) {
     out << ShownText(control) << Flags(control) << '\n';
   } else {
     out << Flags(control) << '\n';
+  }
+}
+
+// The kind of a control, in a word or two.
+const char* KindOf(forms::Control& control) {
+  if (dynamic_cast<flexgrid::Grid*>(&control)) return "grid";
+  if (dynamic_cast<forms::CommandButton*>(&control)) return "button";
+  if (dynamic_cast<forms::OptionButton*>(&control)) return "option";
+  if (dynamic_cast<forms::CheckBox*>(&control)) return "check box";
+  if (dynamic_cast<forms::TextBox*>(&control)) return "text box";
+  if (dynamic_cast<UniTextbox*>(&control)) return "text box";
+  if (dynamic_cast<forms::ComboBox*>(&control)) return "combo box";
+  if (dynamic_cast<forms::Label*>(&control)) return "label";
+  if (dynamic_cast<forms::Frame*>(&control)) return "frame";
+  if (dynamic_cast<forms::MenuItem*>(&control)) return "menu item";
+  if (dynamic_cast<ProgressBarBase*>(&control)) return "progress bar";
+  return "control";
+}
+
+// What the control shows: its caption or text, a grid's size, a bar's value.
+std::string ShownOf(forms::Control& control) {
+  if (auto* grid = dynamic_cast<flexgrid::Grid*>(&control)) {
+    return std::to_string(grid->Rows()) + " rows, " + std::to_string(grid->Cols()) + " columns";
+  }
+  if (auto* box = dynamic_cast<forms::TextBox*>(&control)) return box->Text();
+  if (auto* combo = dynamic_cast<forms::ComboBox*>(&control)) return combo->Text();
+  if (auto* bar = dynamic_cast<ProgressBarBase*>(&control)) {
+    return std::to_string(bar->Value()) + " of " + std::to_string(bar->Max());
+  }
+  if (dynamic_cast<forms::Label*>(&control) || dynamic_cast<forms::Frame*>(&control) ||
+      dynamic_cast<forms::CommandButton*>(&control) || dynamic_cast<forms::OptionButton*>(&control) ||
+      dynamic_cast<forms::CheckBox*>(&control) || dynamic_cast<forms::MenuItem*>(&control) ||
+      dynamic_cast<UniTextbox*>(&control)) {
+    return ShownText(control);
+  }
+  return {};
+}
+
+// One line a control: name, kind, "the shown text", and "ready" when a person could act on it
+// now, else "no input".
+void ListControls(std::ostream& out, forms::Form& form) {
+  for (forms::Control* control : form.Controls()) {
+    std::string shown;
+    for (char ch : ShownOf(*control)) shown += ch == '\r' || ch == '\n' ? ' ' : ch;
+    out << ControlName(*control) << '\t' << KindOf(*control) << "\t\"" << shown << "\"\t"
+        << (control->TakesInput() ? "ready" : "no input") << '\n';
   }
 }
 
@@ -308,6 +450,7 @@ std::optional<Command> ParseCommand(const ScriptLine& line) {
       if (c.verb != Verb::kDump && c.control.empty()) Fail(line, "expected WINDOW.CONTROL");
       for (const std::string& a : c.args) {
         int32_t n = 0;
+        if (WholeNumberOutOfRange<int32_t>(a)) Fail(line, "row or column " + a + " is out of range");
         if (!ReadNumber(a, n) || n < 0) Fail(line, "expected a row or column number, not \"" + a + "\"");
       }
       break;
@@ -346,6 +489,7 @@ std::optional<Command> ParseCommand(const ScriptLine& line) {
       double d = 0;
       if (c.args.size() != 3) Fail(line, "expected point X Y Z");
       for (const std::string& a : c.args) {
+        if (DecimalOutOfRange(a)) Fail(line, "the number " + a + " is out of range");
         if (!ReadDecimal(a, d)) Fail(line, "expected a number, not \"" + a + "\"");
       }
       break;
@@ -365,6 +509,9 @@ std::optional<Command> ParseCommand(const ScriptLine& line) {
       break;
     case Verb::kAfter: {
       auto [n, command] = SplitWord(rest);
+      if (WholeNumberOutOfRange<int64_t>(n) || (ReadNumber(n, c.pumps) && c.pumps > kMaxPumpsAhead)) {
+        Fail(line, "after: N " + n + " is out of range (1 to " + std::to_string(kMaxPumpsAhead) + ")");
+      }
       if (!ReadNumber(n, c.pumps) || c.pumps < 1) Fail(line, "expected after N COMMAND, N from 1");
       std::optional<Command> inner = ParseCommand(ScriptLine{line.where, command});
       if (!inner) Fail(line, "expected after N COMMAND");
@@ -373,10 +520,32 @@ std::optional<Command> ParseCommand(const ScriptLine& line) {
     }
     case Verb::kAdvance: {
       double seconds = 0;
-      if (!ReadDecimal(rest, seconds) || seconds < 0) Fail(line, "expected advance SECONDS");
+      const bool read = ReadDecimal(rest, seconds);
+      if (DecimalOutOfRange(rest) || (read && seconds > kMaxAdvanceSeconds)) {
+        Fail(line, "advance: " + rest + " seconds is out of range (0 to 86400)");
+      }
+      if (!read || seconds < 0) Fail(line, "expected advance SECONDS");
       c.value = rest;
       break;
     }
+    case Verb::kControls: {
+      std::vector<std::string> w = Words(rest);
+      if (w.size() != 1 || w[0].find('.') != std::string::npos) Fail(line, "expected controls WINDOW");
+      c.window = w[0];
+      break;
+    }
+    case Verb::kLayout:
+      if (rest.empty()) Fail(line, "expected layout NAME");
+      c.value = rest;
+      break;
+    case Verb::kSpace:
+      if (Lower(rest) != "model" && Lower(rest) != "paper") Fail(line, "expected space model|paper");
+      c.value = Lower(rest);
+      break;
+    case Verb::kSaveView:
+      if (rest.empty()) Fail(line, "expected save-view FILE.svg");
+      c.value = rest;
+      break;
     case Verb::kSaveDrawing:
       if (rest.empty()) Fail(line, "expected save-drawing FILE");
       c.value = rest;
@@ -499,6 +668,44 @@ void ScriptRunner::Execute(const Command& c) {
       } else {
         DumpControl(out, FindControl(session_, c));
       }
+      return;
+    }
+    case Verb::kControls:
+      ListControls(out, FindWindow(session_, c));
+      return;
+    case Verb::kLayout: {
+      simcad::Drawing* drawing = session_.ActiveDrawing();
+      if (drawing == nullptr) Fail(c, "no drawing is open");
+      std::shared_ptr<simcad::LayoutRecord> layout;
+      std::vector<std::string> names;
+      for (const auto& l : drawing->LayoutList()) {
+        if (Lower(l->space->LayoutName()) == Lower(c.value)) layout = l;
+        names.push_back(l->space->LayoutName());
+      }
+      if (!layout) Fail(c, "no layout " + c.value + Nearest(c.value, names));
+      if (!runtime::Guard([&] { drawing->SetActiveLayout(layout); })) {
+        Fail(c, "the CAD program did not switch to the layout");
+      }
+      return;
+    }
+    case Verb::kSpace: {
+      simcad::Drawing* drawing = session_.ActiveDrawing();
+      if (drawing == nullptr) Fail(c, "no drawing is open");
+      const int32_t space = c.value == "model" ? cad::kModelSpace : cad::kPaperSpace;
+      std::string refused;
+      try {
+        drawing->SetActiveSpace(space);
+      } catch (const runtime::Error& e) {
+        refused = e.what();
+      }
+      if (!refused.empty()) Fail(c, refused);
+      return;
+    }
+    case Verb::kSaveView: {
+      simcad::Drawing* drawing = session_.ActiveDrawing();
+      if (drawing == nullptr) Fail(c, "no drawing is open");
+      std::string error;
+      if (!simcad::SaveSvgView(*drawing, c.value, &error)) Fail(c, error);
       return;
     }
     case Verb::kSaveDrawing: {

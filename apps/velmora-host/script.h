@@ -17,7 +17,8 @@ class Session;
 struct Command {
   enum class Verb {
     kClick, kSet, kDblClick, kSelect, kHeader, kAnswer, kPick, kPoint, kEntity, kCancel,
-    kOpenFile, kCancelFile, kAfter, kAdvance, kDump, kSaveDrawing, kStop,
+    kOpenFile, kCancelFile, kAfter, kAdvance, kDump, kControls, kLayout, kSpace, kSaveView,
+    kSaveDrawing, kStop,
   };
   Verb verb = Verb::kStop;
   std::string where;  // "script.txt:12"

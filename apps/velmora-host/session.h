@@ -1,6 +1,7 @@
 // One run of the launcher stand-in: the platform stand-ins, the component on them, and the
 // report of what the component showed (message boxes, shell opens, commands sent to the CAD
-// program), printed in the order each kind happened.
+// program, what the CAD window showed, prompts left unanswered), printed in the order each
+// happened.
 #pragma once
 
 #include <filesystem>
@@ -8,6 +9,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "host.h"
 #include "host/component.h"
@@ -21,12 +24,12 @@
 
 namespace velmora::host {
 
-class Session {
+class Session : private simcad::DisplayObserver {
  public:
   // Sets the world up as the options say (the drawing loaded, APPDATA, the locale); throws
   // UsageError when the drawing cannot be read.
-  Session(const Options& options, std::ostream& out);
-  ~Session();
+  Session(const Options& options, std::ostream& out, std::ostream& err);
+  ~Session() override;
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
@@ -36,7 +39,8 @@ class Session {
   // ZbxStop, once.
   void Stop();
   bool Stopped() const { return stopped_; }
-  // After the stop: the workbooks left open and the drawing saved into the output folder.
+  // After the stop: the workbooks left open, the drawing and the picture (--view) saved into
+  // the output folder.
   void SaveResults();
 
   // Prints what happened since the last report.
@@ -52,8 +56,26 @@ class Session {
   Component& TheComponent() { return component_; }
 
  private:
+  // simcad::DisplayObserver
+  void ViewEventRecorded(const simcad::Drawing& drawing, const simcad::ViewEvent& event) override;
+  void ObjectsDisplayed(const simcad::Drawing& drawing, const std::string& what,
+                        const std::vector<cad::ObjectId>& ids) override;
+  void SpaceSet(const simcad::Drawing& drawing) override;
+  void ViewSet(const simcad::Drawing& drawing) override;
+
+  // An effect line "cad: WHAT WORDS...". Consecutive effects of a kind that merges (highlight,
+  // unhighlight) share one line.
+  // afterCommand: said after the next command line (the display commands' effects).
+  void Effect(const std::string& what, const std::vector<std::string>& words, bool merges,
+              bool afterCommand = false);
+  void FlushEffect();
+  void ReportSpaces();
+  // The progress window's count, once per tenth of a loop, on the error stream.
+  void WatchProgress();
+
   const Options& options_;
   std::ostream& out_;
+  std::ostream& err_;
   std::optional<runtime::ScopedDecimalSeparator> locale_;
   win::Services win_;
   forms::Runtime forms_;
@@ -67,6 +89,16 @@ class Session {
   size_t boxesReported_ = 0;
   size_t shellsReported_ = 0;
   std::map<const simcad::Drawing*, size_t> commandsReported_;
+  // The effect line being gathered: its kind and words.
+  std::string pendingWhat_;
+  std::vector<std::string> pendingWords_;
+  bool pendingAfterCommand_ = false;
+  // Where the user worked in each drawing when it was last said.
+  std::map<const simcad::Drawing*, std::string> spaceSaid_;
+  // The progress window's loop being watched: its caption and total, and the last tenth said.
+  std::string progressCaption_;
+  int32_t progressTotal_ = -1;
+  int64_t progressTenth_ = -1;
 };
 
 }  // namespace velmora::host

@@ -2,6 +2,7 @@
 // layout and add one viewport per result-table row that holds object ids.
 #include "detailing/detail_run.h"
 
+#include <cmath>
 #include <optional>
 
 #include "cad/cad_connection.h"
@@ -29,22 +30,59 @@ constexpr const char* kDefaultLayoutName = "Detailing";
 constexpr const char* kDoneText = "ok";
 constexpr int32_t kDoneButtons = 0;
 constexpr const char* kComponentTitle = "Velmora";
-constexpr int32_t kErrDivisionByZero = 11;
+// A refused setting: critical icon, system-modal.
+constexpr int32_t kRefusedButtons = 4112;
 
-// A text read with the locale's own decimal separator; a text that is no number fails.
-double LocaleNumber(const std::string& text) {
+// A text read with the locale's own decimal separator; nullopt when it is no finite number.
+std::optional<double> LocaleNumber(const std::string& text) {
   const std::optional<double> number = runtime::TryParseNumber(text);
-  if (!number) throw runtime::Error(runtime::kErrTypeMismatch, "Type mismatch");
-  return *number;
+  if (!number || !std::isfinite(*number)) return std::nullopt;
+  return number;
 }
 
-// a / b as the runtime divides: by zero it fails (0 / 0 as an overflow).
-double Divide(double a, double b) {
-  if (b == 0) {
-    if (a == 0) throw runtime::Error(runtime::kErrOverflow, "Overflow");
-    throw runtime::Error(kErrDivisionByZero, "Division by zero");
+// The increase, which takes "." and "," alike; nullopt when it is no finite number (an empty
+// text included).
+std::optional<double> AnySeparatorNumber(Component& c, const std::string& text) {
+  double number = 0;
+  if (text.empty()) return std::nullopt;
+  if (!runtime::Guard([&] { number = StrToDouble(c, text); }) || !std::isfinite(number)) {
+    return std::nullopt;
   }
-  return a / b;
+  return number;
+}
+
+// Reads the numbers of a run from the dialog into `run`. A text that is no number, or a scale
+// side that is not above 0, would give viewports of no sensible size: the user is told which
+// setting, and `run` keeps its values.
+bool ReadRunNumbers(Component& c, OknoDetailing& dialog, DetailRun& run) {
+  const auto refuse = [&](const std::string& text) {
+    runtime::Guard(
+        [&] { c.platform.win->MessageBox(text, kRefusedButtons, c.vars.NameProgram); });
+    return false;
+  };
+  const auto notANumber = [&](const forms::Label& label, const std::string& text) {
+    return refuse(c.vars.MsgText0033 + " - " + label.Caption() + ": " + text);
+  };
+  const std::string stepText = dialog.Text_ViewportStep.Text();
+  const std::string paperText = dialog.Text_MashtabBumaga.Text();
+  const std::string modelText = dialog.Text_MashtabModel.Text();
+  const std::string increaseText = dialog.Text_ViewportPrirachenie.Text();
+  const std::optional<double> step = LocaleNumber(stepText);
+  if (!step) return notANumber(dialog.TXT_ViewportStep, stepText);
+  const std::optional<double> paper = LocaleNumber(paperText);
+  if (!paper) return notANumber(dialog.TXT_ViewportMashtab, paperText);
+  const std::optional<double> model = LocaleNumber(modelText);
+  if (!model) return notANumber(dialog.TXT_ViewportMashtab, modelText);
+  if (!(*paper > 0) || !(*model > 0) || !std::isfinite(*paper / *model)) {
+    return refuse(c.vars.MsgText0034 + " - " + dialog.TXT_ViewportMashtab.Caption() + ": " +
+                  paperText + ":" + modelText);
+  }
+  const std::optional<double> increase = AnySeparatorNumber(c, increaseText);
+  if (!increase) return notANumber(dialog.TXT_ViewportPrirashenie, increaseText);
+  run.DetailStep = *step;
+  run.DetailScale = *paper / *model;
+  run.DetailIncrease = *increase;
+  return true;
 }
 
 void SetLayoutCreateViewport(Component& c, bool create) {
@@ -79,16 +117,11 @@ void StartDetailing(Component& c) {
 
   OknoDetailing& dialog = c.Window<OknoDetailing>();
   DetailRun& run = dialog.run;
+  // The numbers first: a run that cannot use them stops before the drawing changes.
+  if (!ReadRunNumbers(c, dialog, run)) return;
   runtime::Guard([&] { run.DetailLayerPrefix = dialog.Text_NameSloiDetal.Text(); });
   runtime::Guard([&] { run.DetailInnerLayer = dialog.Text_NameSloiVnutri.Text(); });
-  runtime::Guard([&] { run.DetailStep = LocaleNumber(dialog.Text_ViewportStep.Text()); });
   runtime::Guard([&] { run.DetailViewportLayer = dialog.Text_NameSloiViewport.Text(); });
-  runtime::Guard([&] {
-    run.DetailScale = Divide(LocaleNumber(dialog.Text_MashtabBumaga.Text()),
-                             LocaleNumber(dialog.Text_MashtabModel.Text()));
-  });
-  runtime::Guard(
-      [&] { run.DetailIncrease = StrToDouble(c, dialog.Text_ViewportPrirachenie.Text()); });
 
   ResetDetailLayers(c, run.DetailLayerPrefix);
   PrepareDetailLayers(c, run.DetailLayerPrefix);

@@ -12,7 +12,7 @@
 namespace velmora {
 
 // The settings of a run, copied from the dialog at its start; they keep their values between
-// runs, so a text that does not convert leaves the previous run's value (0 at first).
+// runs. A run whose step, scale or increase cannot be used stops before it changes them.
 struct DetailRun {
   std::string DetailLayerPrefix;    // start of every detail layer name
   std::string DetailInnerLayer;     // start of the layer names of internal objects
@@ -24,7 +24,8 @@ struct DetailRun {
   double DetailOffsetY = 0;         // how far below paper y = 0 the next viewport's top lies
 };
 
-// The whole run; the connection's own boxes aside, it ends with the box "ok".
+// The whole run; the connection's own boxes aside, it ends with the box "ok", or stops at once
+// with the reason when a number of the dialog cannot be used.
 void StartDetailing(Component& c);
 
 // The name of the new layout: `wanted` (empty: "Detailing") when no layout has it, else that

@@ -35,7 +35,8 @@ bool OpenWorkbookToRead(Component& c, excel::ApplicationPtr& app, const std::str
       throw runtime::Error(runtime::kErrCannotCreateObject, "Cannot create object");
     app = c.platform.excel->CreateObject("Excel.Application");
   });
-  opened = opened && runtime::Guard([&] { Must(Must(app).Workbooks()).Open(path, false); });
+  // Only read: the user's file is opened read-only.
+  opened = opened && runtime::Guard([&] { Must(Must(app).Workbooks()).Open(path, true); });
   if (!opened) return false;
   runtime::Guard([&] { Must(Must(app).Windows(1)).SetVisible(true); });
   runtime::Guard([&] { Must(Must(Must(app).Workbooks()).Application()).SetVisible(true); });

@@ -58,10 +58,11 @@ void OknoFuncLeaderAtribut::Command_OpenFileExcel_Click() {
   bool read = false;
   runtime::Guard([&] { read = ReadExcelToTablica(path); });
   runtime::Guard([&] { JQWprogressBarMini.SetValue(0); });
-  // A workbook that could not be read is reported before the closing "Ok".
+  // A workbook that could not be read is reported, and only that.
   if (!read) {
     runtime::Guard(
         [&] { c_.platform.win->MessageBox(kReadFailedText, kBoxCritical, c_.vars.NameProgram); });
+    return;
   }
   runtime::Guard([&] { c_.platform.win->MessageBox("Ok", kBoxInformation, c_.vars.NameProgram); });
 }

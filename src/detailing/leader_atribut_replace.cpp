@@ -34,8 +34,10 @@ void OknoFuncLeaderAtribut::Command_Start_Click() {
   if (!action) return;
   if (Option_SelectMetod(1).Value()) TablicaToLeaderAtributList();
   ReplacedCount = 0;
-  StartReplaceLeaderAtributes();
+  const bool ran = StartReplaceLeaderAtributes();
   runtime::Guard([&] { JQWprogressBarMini.SetValue(0); });
+  // After an early stop only the stop's own message shows.
+  if (!ran) return;
   const SharedState& v = c_.vars;
   runtime::Guard([&] {
     c_.platform.win->MessageBox(
@@ -44,19 +46,20 @@ void OknoFuncLeaderAtribut::Command_Start_Click() {
   });
 }
 
-void OknoFuncLeaderAtribut::StartReplaceLeaderAtributes() {
+bool OknoFuncLeaderAtribut::StartReplaceLeaderAtributes() {
   c_.vars.CancelProcess = false;
-  if (Option_SelectMetod(0).Value() && !ReadLeaderAtributList()) return;
+  if (Option_SelectMetod(0).Value() && !ReadLeaderAtributList()) return false;
   runtime::Guard([&] { ConnectToCad(c_); });
-  if (!c_.vars.CadConnected) return;
+  if (!c_.vars.CadConnected) return false;
   std::string layoutName;
   runtime::Guard([&] { layoutName = Must(Must(c_.vars.CadDoc).ActiveLayout()).Name(); });
   if (runtime::EqualsNoCase(layoutName, "Model")) {
     runtime::Guard(
         [&] { c_.platform.win->MessageBox("Only Layout !", kBoxCritical, c_.vars.NameProgram); });
-    return;
+    return false;
   }
   SubReplaceBlocksAtributLeader(true);
+  return true;
 }
 
 bool OknoFuncLeaderAtribut::ReadLeaderAtributList() {
@@ -83,7 +86,7 @@ void OknoFuncLeaderAtribut::SubReplaceBlocksAtributLeader(bool Allblock) {
     if (contentType == cad::kContentBlock) {
       // The attribute definitions of the content block, in definition order.
       const std::vector<cad::EntityPtr> definitions = ContentAttributeDefinitions(c_, *leader);
-      // The first definition whose value is listed decides; the lowest entry wins.
+      // The first definition whose value is listed decides; the first entry wins.
       const AtributZamenaRec* found = nullptr;
       for (const auto& definition : definitions) {
         std::optional<std::string> value;
@@ -91,6 +94,9 @@ void OknoFuncLeaderAtribut::SubReplaceBlocksAtributLeader(bool Allblock) {
             [&] { value = Must(leader).GetBlockAttributeValue(Must(definition).ObjectID()); });
         if (!value) continue;
         for (const AtributZamenaRec& entry : ReplaceAtributLeaderList) {
+          // An empty entry (an empty line, the end of a file after its last line break) is
+          // no rule: it would match every empty value and block the real rules.
+          if (entry.FindValueAtribute.empty()) continue;
           if (runtime::EqualsNoCase(*value, entry.FindValueAtribute)) {
             found = &entry;
             break;

@@ -31,21 +31,6 @@ constexpr int32_t kColIDLeader = 3;  // grid column of IDLeader
 constexpr const char* kHeaders[kColumns] = {"Value Atribute", "Name Atribute", "Value String",
                                             "IDLeader", "IDAtribute"};
 
-// Each multiline-text paragraph code "\P" (either case) becomes one blank.
-std::string ParagraphCodesToBlanks(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\\' && i + 1 < text.size() && (text[i + 1] == 'P' || text[i + 1] == 'p')) {
-      out += ' ';
-      ++i;
-    } else {
-      out += text[i];
-    }
-  }
-  return out;
-}
-
 // "A2:E4" from the two columns and rows.
 std::string Address(const char* first, int32_t top, const char* last, int32_t bottom) {
   return first + std::to_string(top) + ":" + last + std::to_string(bottom);
@@ -54,16 +39,17 @@ std::string Address(const char* first, int32_t top, const char* last, int32_t bo
 }  // namespace
 
 void OknoLeaderExcelExportImport::StartExportLeader(bool AllLeader) {
-  RunExportLeader(AllLeader);
+  const bool ran = RunExportLeader(AllLeader);
   runtime::Guard([&] { JQWprogressBarMini.SetValue(0); });
-  c_.platform.win->MessageBox("Ok", kCompletionButtons, c_.vars.NameProgram);
+  // After an early stop only the stop's own message shows.
+  if (ran) c_.platform.win->MessageBox("Ok", kCompletionButtons, c_.vars.NameProgram);
 }
 
-void OknoLeaderExcelExportImport::RunExportLeader(bool AllLeader) {
-  if (!ConnectedOnLayout()) return;
+bool OknoLeaderExcelExportImport::RunExportLeader(bool AllLeader) {
+  if (!ConnectedOnLayout()) return false;
   SubGetListExportLeader(AllLeader);
   SubZapolnitTablicaExportLeader();
-  WriteTablicaToExcel();
+  return WriteTablicaToExcel();
 }
 
 void OknoLeaderExcelExportImport::SubGetListExportLeader(bool AllLeader) {
@@ -139,7 +125,7 @@ void OknoLeaderExcelExportImport::SubZapolnitTablicaExportLeader() {
   grid.SetSort(flexgrid::kSortGenericAscending);
 }
 
-void OknoLeaderExcelExportImport::WriteTablicaToExcel() {
+bool OknoLeaderExcelExportImport::WriteTablicaToExcel() {
   const SharedState& v = c_.vars;
   flexgrid::Grid& grid = Tablica;
 
@@ -153,7 +139,7 @@ void OknoLeaderExcelExportImport::WriteTablicaToExcel() {
   if (!started) {
     c_.platform.win->MessageBox("Error export", kFailureButtons, v.NameProgram);
     ExcelApp = nullptr;
-    return;
+    return false;
   }
 
   const int32_t rows = grid.Rows();
@@ -164,7 +150,7 @@ void OknoLeaderExcelExportImport::WriteTablicaToExcel() {
     runtime::Guard([&] { Must(book).Close(); });
     runtime::Guard([&] { Must(ExcelApp).Quit(); });
     ExcelApp = nullptr;
-    return;
+    return true;
   }
 
   excel::WorksheetPtr sheet;
@@ -232,6 +218,7 @@ void OknoLeaderExcelExportImport::WriteTablicaToExcel() {
   forms.DoEvents();
   forms.DoEvents();
   ExcelApp = nullptr;
+  return true;
 }
 
 }  // namespace velmora

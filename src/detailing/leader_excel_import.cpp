@@ -26,6 +26,17 @@ using detailing::Must;
 constexpr int32_t kFailureButtons = 16;       // critical icon
 constexpr int32_t kCompletionButtons = 4160;  // information icon, system-modal
 
+// Whether a cell's value is a change: it differs from the drawing's value as the export wrote
+// it (paragraph codes as blanks). An unchanged cell is not written back, so that a text keeps
+// the paragraph codes the cell could not carry. A drawing value that cannot be read counts as
+// changed.
+template <class ReadCurrent>
+bool ValueChanged(const std::string& cell, ReadCurrent&& readCurrent) {
+  std::string current;
+  if (!runtime::Guard([&] { current = readCurrent(); })) return true;
+  return ParagraphCodesToBlanks(current) != cell;
+}
+
 }  // namespace
 
 void OknoLeaderExcelExportImport::StartImportLeader(bool AllLeader) {
@@ -35,13 +46,15 @@ void OknoLeaderExcelExportImport::StartImportLeader(bool AllLeader) {
   runtime::Guard([&] { JQWprogressBarMini.SetMax(2); });
   runtime::Guard([&] { JQWprogressBarMini.SetValue(1); });
   // A workbook that could not be read is reported, and nothing is written into the drawing.
+  // After an early stop only the stop's own message shows.
+  bool ran = false;
   if (ReadExcelImportLeader(file)) {
-    ApplyImportLeader(AllLeader);
+    ran = ApplyImportLeader(AllLeader);
   } else {
     c_.platform.win->MessageBox("Error import", kFailureButtons, c_.vars.NameProgram);
   }
   runtime::Guard([&] { JQWprogressBarMini.SetValue(0); });
-  c_.platform.win->MessageBox("Ok", kCompletionButtons, c_.vars.NameProgram);
+  if (ran) c_.platform.win->MessageBox("Ok", kCompletionButtons, c_.vars.NameProgram);
 }
 
 bool OknoLeaderExcelExportImport::ReadExcelImportLeader(const std::string& FileName) {
@@ -63,13 +76,13 @@ bool OknoLeaderExcelExportImport::ReadExcelImportLeader(const std::string& FileN
   return opened;
 }
 
-void OknoLeaderExcelExportImport::ApplyImportLeader(bool AllLeader) {
+bool OknoLeaderExcelExportImport::ApplyImportLeader(bool AllLeader) {
   const ExportLeaderList& list = c_.vars.ListExportLeader;
-  if (!ConnectedOnLayout()) return;
+  if (!ConnectedOnLayout()) return false;
   const cad::SelectionSetPtr set = SelectLayoutMultileaders(c_, AllLeader);
   int32_t count = 0;
   runtime::Guard([&] { count = Must(set).Count(); });
-  if (count == 0) return;
+  if (count == 0) return true;
   std::vector<cad::EntityPtr> items;
   runtime::Guard([&] { items = Must(set).Items(); });
   runtime::Guard([&] { JQWprogressBarMini.SetMax(count); });
@@ -104,12 +117,17 @@ void OknoLeaderExcelExportImport::ApplyImportLeader(bool AllLeader) {
       for (const size_t j : found->second) {
         const auto definition = definitionIds.find(list[j].IDAtribute);
         if (definition == definitionIds.end()) continue;
+        if (!ValueChanged(list[j].ValueAtribute,
+                          [&] { return leader->GetBlockAttributeValue(definition->second); })) {
+          continue;
+        }
         runtime::Guard(
             [&] { leader->SetBlockAttributeValue(definition->second, list[j].ValueAtribute); });
       }
     } else if (found != recordsOf.end() && contentType == cad::kContentMText) {
-      // With several rows for one text multileader the last one's text stays.
+      // With several rows for one text multileader the last changed one's text stays.
       for (const size_t j : found->second) {
+        if (!ValueChanged(list[j].ValueString, [&] { return leader->TextString(); })) continue;
         runtime::Guard([&] { leader->SetTextString(list[j].ValueString); });
       }
     }
@@ -117,6 +135,7 @@ void OknoLeaderExcelExportImport::ApplyImportLeader(bool AllLeader) {
     runtime::Guard([&] { JQWprogressBarMini.SetValue(m); });
     runtime::Guard([&] { leader->Update(); });
   }
+  return true;
 }
 
 }  // namespace velmora

@@ -61,4 +61,18 @@ std::vector<cad::EntityPtr> ContentAttributeDefinitions(Component& c, cad::MLead
   return definitions;
 }
 
+std::string ParagraphCodesToBlanks(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\\' && i + 1 < text.size() && (text[i + 1] == 'P' || text[i + 1] == 'p')) {
+      out += ' ';
+      ++i;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
 }  // namespace velmora

@@ -3,6 +3,7 @@
 // of a multileader's content block.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +22,10 @@ inline constexpr std::string_view kAttributeDefinitionObjectName = "AcDbAttribut
 // window, which is brought to the front first. Null when the set could not be made; a failing
 // selection leaves it with what it got.
 cad::SelectionSetPtr SelectLayoutMultileaders(Component& c, bool AllLeader);
+
+// The text as the export writes it into a cell: each multiline-text paragraph code "\P"
+// (either case) becomes one blank.
+std::string ParagraphCodesToBlanks(std::string_view text);
 
 // The attribute definitions of the leader's content block definition, in the definition's
 // order; none when the block cannot be read.

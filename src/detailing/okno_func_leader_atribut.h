@@ -94,7 +94,9 @@ class OknoFuncLeaderAtribut : public forms::Form {
   void SubReplaceBlocksAtributLeader(bool Allblock);
 
  private:
-  void StartReplaceLeaderAtributes();
+  // The run; false when it stopped early (no list file, no connection, the model layout), the
+  // stop having shown its own message.
+  bool StartReplaceLeaderAtributes();
   bool ReadLeaderAtributList();
   // Fills the grid from the workbook; false when Excel could not be started or the workbook
   // could not be opened (the grid then holds its header row only).

@@ -53,14 +53,17 @@ class OknoLeaderExcelExportImport : public forms::Form {
 
  private:
   void StartExportLeader(bool AllLeader);
-  void RunExportLeader(bool AllLeader);
-  void WriteTablicaToExcel();
+  // False when the export stopped early (no connection, the model layout, Excel not started),
+  // the stop having shown its own message.
+  bool RunExportLeader(bool AllLeader);
+  bool WriteTablicaToExcel();
 
   void StartImportLeader(bool AllLeader);
   // Replaces ListExportLeader with the rows of the workbook's active sheet (index r holds sheet
   // row r, index 0 stays empty). False when Excel could not be started or the file not opened.
   bool ReadExcelImportLeader(const std::string& FileName);
-  void ApplyImportLeader(bool AllLeader);
+  // False when it stopped early (no connection, the model layout).
+  bool ApplyImportLeader(bool AllLeader);
 
   // Connects to the CAD program and checks that a paper layout is active ("Only Layout !"
   // otherwise); true when the run may go on.

@@ -112,6 +112,8 @@ struct SharedState {
   std::string MsgText0030;
   std::string MsgText0031;
   std::string MsgText0032;
+  std::string MsgText0033;
+  std::string MsgText0034;
   std::string MsgText0040;
   std::string MsgText0041;
   std::string MsgText0042;
@@ -171,7 +173,7 @@ struct MessageText {
   std::string_view english;
 };
 
-inline constexpr std::array<MessageText, 23> kMessageTexts{{
+inline constexpr std::array<MessageText, 25> kMessageTexts{{
     {"MSG0001", &SharedState::MsgText0001, "CAD не открыт ! Открыть CAD ?",
      "CAD is not open! Open CAD?"},
     {"MSG0002", &SharedState::MsgText0002, "Выбрать", "Select"},
@@ -198,6 +200,10 @@ inline constexpr std::array<MessageText, 23> kMessageTexts{{
     {"MSG0031", &SharedState::MsgText0031, "Не найден стиль мультивыноски !",
      "Multileader style not found!"},
     {"MSG0032", &SharedState::MsgText0032, "Продолжить ?", "Continue?"},
+    {"MSG0033", &SharedState::MsgText0033, "Значение не является числом",
+     "The value is not a number"},
+    {"MSG0034", &SharedState::MsgText0034, "Масштаб должен быть больше 0",
+     "The scale must be greater than 0"},
     {"MSG0040", &SharedState::MsgText0040, "Укажите точку вставки таблицы.",
      "Specify insertion point of table"},
     {"MSG0041", &SharedState::MsgText0041,
@@ -211,7 +217,7 @@ inline constexpr std::array<MessageText, 23> kMessageTexts{{
     {"MSG0053", &SharedState::MsgText0053, "Настройки не сохранены", "Settings not saved"},
 }};
 
-// Puts the built-in Russian texts into the 22 message texts.
+// Puts the built-in Russian texts into the message texts.
 inline void SetBuiltInMessageTexts(SharedState& vars) {
   for (const MessageText& m : kMessageTexts) vars.*m.text = std::string(m.russian);
 }

@@ -25,7 +25,6 @@ namespace velmora {
 
 namespace {
 
-constexpr const char* kVersionNumber = "1.3";
 constexpr int32_t kWorkTableColumns = 22;
 constexpr int32_t kWorkTableRows = 2;
 

@@ -11,6 +11,9 @@ namespace velmora {
 
 void StartProgram(Component& c, const std::string& NameProgram, const std::string& LangPrograma);
 
+// The component's version number.
+inline constexpr const char* kVersionNumber = "1.3";
+
 // The settings section and key that name the CAD program to bind to.
 inline constexpr const char* kCadNameSection = "OknoZolvex";
 inline constexpr const char* kCadNameKey = "CadName";

@@ -21,14 +21,12 @@ constexpr const char* kTagSeparator = ":;:";
 
 bool Ticked(const forms::CheckBox& box) { return box.Value() == 1; }
 
-// The source of index 5: the run's text unchanged (leader text) or the definition's default.
-enum class FifthSource { kRunText, kDefinitionDefault };
-
 // Gives run.text the value of the first chosen button of the group; none chosen leaves it.
+// `fifth` is the value of index 5: the object's insert text (leader text) or the attribute
+// definition's default.
 void ChooseFromGroup(Component& c, const forms::ControlArray<forms::OptionButton>& group,
-                     const LeaderBlockRecord& record, int32_t number, FifthSource fifth,
-                     const std::string& definitionDefault, const std::string& typed,
-                     std::string& text) {
+                     const LeaderBlockRecord& record, int32_t number, const std::string& fifth,
+                     const std::string& typed, std::string& text) {
   for (int16_t i = 0; i < group.Count(); ++i) {
     if (!group(i).Value()) continue;
     switch (i) {
@@ -37,12 +35,7 @@ void ChooseFromGroup(Component& c, const forms::ControlArray<forms::OptionButton
       case 2: text = std::to_string(number); break;
       case 3: text = FindNumberInTablica(c, record.ObjectID); break;
       case 4: text.clear(); break;
-      case 5:
-        switch (fifth) {
-          case FifthSource::kRunText: break;
-          case FifthSource::kDefinitionDefault: text = definitionDefault; break;
-        }
-        break;
+      case 5: text = fifth; break;
       default: text = typed; break;
     }
     return;
@@ -56,8 +49,7 @@ void ApplyAttributeRule(Component& c, int k, const cad::MLeaderPtr& leader,
   OknoLeader& w = c.Window<OknoLeader>();
   const bool first = k == 1;
   ChooseFromGroup(c, first ? w.Option_StringTag1Param : w.Option_StringTag2Param, record, number,
-                  FifthSource::kDefinitionDefault, definitionDefault,
-                  first ? run.StringParam1 : run.StringParam2, run.text);
+                  definitionDefault, first ? run.StringParam1 : run.StringParam2, run.text);
   if (Ticked(first ? w.Check_ListAtributTag1 : w.Check_ListAtributTag2)) {
     for (const AtributZamenaRec& entry : w.state.LeaderAtributList) {
       if (record.TagList.empty() || entry.FindValueAtribute.empty()) continue;
@@ -86,7 +78,7 @@ void SetLeaderContent(Component& c, const cad::MLeaderPtr& leader,
   runtime::Guard([&] { contentType = Deref(leader).ContentType(); });
 
   if (contentType == cad::kContentMText) {
-    ChooseFromGroup(c, w.Option_StringParam, record, number, FifthSource::kRunText, {},
+    ChooseFromGroup(c, w.Option_StringParam, record, number, run.insertText.value_or(""),
                     run.StringParam1, run.text);
     runtime::Guard([&] { Deref(leader).SetTextString(run.text); });
   }

@@ -1,8 +1,10 @@
 // The multileader placement through a viewport: style check, lists, text layer, the viewport's
 // corners and window, the selection, then one multileader per object in paper space, landing
 // on a column at the viewport's upper right corner (or at a picked point), each one step lower.
+#include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "leaders/leader_cad.h"
@@ -25,6 +27,8 @@ constexpr const char* kTemplateLayer = "D_Text";
 // Yes and No, question icon, system-modal.
 constexpr int32_t kStyleQuestionButtons = 4132;
 constexpr int32_t kPlainBox = 0;
+// Critical icon, system-modal.
+constexpr int32_t kErrorBox = 4112;
 // The inserted text: its offset from the arrow point, its width, and the gap of its line.
 constexpr double kTextOffset = 10;
 constexpr double kTextWidth = 30;
@@ -107,6 +111,35 @@ void InsertListText(Component& c, const cad::Point3& arrow, const std::string& t
   runtime::Guard([&] { Deref(line).SetLayer(layer); });
 }
 
+// Stops a run before it touches the drawing: the message, and no repeat through the viewport,
+// which would only stop again.
+void StopRun(Component& c, const std::string& text) {
+  runtime::Guard([&] { c.platform.win->MessageBox(text, kErrorBox, c.vars.NameProgram); });
+  c.Window<OknoLeader>().state.RepeatSelection = false;
+}
+
+// Puts the viewport's display lock back as it was before the run, also when the run ends early.
+// A lock that could not be read is left unlocked.
+class DisplayLockRestore {
+ public:
+  explicit DisplayLockRestore(cad::PViewportPtr viewport) : viewport_(std::move(viewport)) {
+    runtime::Guard([&] { wasLocked_ = Deref(viewport_).DisplayLocked(); });
+  }
+  DisplayLockRestore(const DisplayLockRestore&) = delete;
+  DisplayLockRestore& operator=(const DisplayLockRestore&) = delete;
+  ~DisplayLockRestore() { Restore(); }
+  void Restore() {
+    if (done_) return;
+    done_ = true;
+    runtime::Guard([&] { Deref(viewport_).SetDisplayLocked(wasLocked_); });
+  }
+
+ private:
+  cad::PViewportPtr viewport_;
+  bool wasLocked_ = false;
+  bool done_ = false;
+};
+
 }  // namespace
 
 const LeaderNameBlockRecord* FindInNameList(const LeaderState& state, const std::string& name) {
@@ -125,10 +158,23 @@ void CreateLeadersInViewport(Component& c, const cad::PViewportPtr& Viewport, bo
   OknoLeader& w = c.Window<OknoLeader>();
   LeaderState& s = w.state;
 
-  // 1. The texts of the run.
+  // 1. The texts of the run. A step that is no number (an empty box included) would stack
+  // every landing on one point, and a scale that is 0 or cannot be read would make the window
+  // seen through the viewport empty: either stops the run before anything changes.
   const std::string selectBlockName = w.Text_SelectBlockName.Text();
+  const std::string stepText = w.Text_StepLeader.Text();
   double step = 0;
-  runtime::Guard([&] { step = StrToDouble(c, w.Text_StepLeader.Text()); });
+  if (stepText.empty() || !runtime::Guard([&] { step = StrToDouble(c, stepText); }) ||
+      !std::isfinite(step)) {
+    StopRun(c, c.vars.MsgText0033 + " - " + w.TXT_StepLeader.Caption() + ": " + stepText);
+    return;
+  }
+  s.ViewportScale = 0;
+  runtime::Guard([&] { s.ViewportScale = Deref(Viewport).CustomScale(); });
+  if (!(s.ViewportScale > 0) || !std::isfinite(s.ViewportScale)) {
+    StopRun(c, c.vars.MsgText0034);
+    return;
+  }
   LeaderRunTexts run;
   run.StringParam1 = w.Text_StringParam1.Text();
   run.StringParam2 = w.Text_StringParam2.Text();
@@ -184,12 +230,12 @@ void CreateLeadersInViewport(Component& c, const cad::PViewportPtr& Viewport, bo
   onDoc([&](cad::Document& d) { d.SetActivePViewport(Viewport); });
   onViewport([&](cad::PViewport& v) { width = v.Width(); });
   onViewport([&](cad::PViewport& v) { height = v.Height(); });
-  onViewport([&](cad::PViewport& v) { s.ViewportScale = v.CustomScale(); });
   onViewport([&](cad::PViewport& v) {
     const cad::Extents box = v.GetBoundingBox();
     s.ViewportCornerPaper1 = box.min;
     s.ViewportCornerPaper2 = box.max;
   });
+  DisplayLockRestore lock(Viewport);
   onViewport([](cad::PViewport& v) { v.SetDisplayLocked(true); });
   onViewport([](cad::PViewport& v) { v.Display(true); });
   onDoc([](cad::Document& d) { d.SetMSpace(true); });
@@ -209,14 +255,9 @@ void CreateLeadersInViewport(Component& c, const cad::PViewportPtr& Viewport, bo
     if (centre.size() >= 3) viewCentre = {centre[0], centre[1], centre[2]};
   });
 
-  // 7. The window seen through the viewport. A scale of 0 cannot be divided by: the half
-  // sizes then stay 0.
-  double halfWidth = 0;
-  double halfHeight = 0;
-  if (s.ViewportScale != 0) {
-    halfWidth = (width / 2) / s.ViewportScale;
-    halfHeight = (height / 2) / s.ViewportScale;
-  }
+  // 7. The window seen through the viewport (the scale was checked above).
+  const double halfWidth = (width / 2) / s.ViewportScale;
+  const double halfHeight = (height / 2) / s.ViewportScale;
   cad::Point3 corner1{viewCentre[0] - halfWidth, viewCentre[1] - halfHeight,
                       s.ViewportCornerModel1[2]};
   cad::Point3 corner2{viewCentre[0] + halfWidth, viewCentre[1] + halfHeight,
@@ -236,9 +277,9 @@ void CreateLeadersInViewport(Component& c, const cad::PViewportPtr& Viewport, bo
                          ? GetSolidsInViewport(c, corner1, corner2, ProcessAll)
                          : GetBlocksInViewport(c, corner1, corner2, ProcessAll);
 
-  // 9. Back to paper space, the viewport's view free again.
+  // 9. Back to paper space, the viewport's lock as the user had it.
   onDoc([](cad::Document& d) { d.SetMSpace(false); });
-  onViewport([](cad::PViewport& v) { v.SetDisplayLocked(false); });
+  lock.Restore();
 
   // 10.
   if (!found) {
@@ -267,6 +308,7 @@ void CreateLeadersInViewport(Component& c, const cad::PViewportPtr& Viewport, bo
   runtime::Guard([&] { paper = Doc(c).PaperSpace(); });
   for (int32_t i = 0; i <= lastIndex; ++i) {
     const LeaderBlockRecord& record = s.LeaderBlocks[static_cast<size_t>(i)];
+    run.insertText.reset();
     // 14.1
     if (w.Option_BlockName(1).Value()) {
       if (!leader_detail::LikeNoCase(record.Name, selectBlockName + "*")) continue;
@@ -286,6 +328,7 @@ void CreateLeadersInViewport(Component& c, const cad::PViewportPtr& Viewport, bo
     if (Ticked(w.Check_IsertTextListNameBlock)) {
       if (const LeaderNameBlockRecord* match = FindInNameList(s, record.Name)) {
         run.text = match->Value;
+        run.insertText = match->Value;
         InsertListText(c, arrow, match->Value, run.LayerIsertText);
       }
       if (Ticked(w.Check_TolkoIsertTextListNameBlock)) continue;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "host/component.h"
@@ -28,7 +29,9 @@ bool GetSolidsInViewport(Component& c, const cad::Point3& Corner1, const cad::Po
 // Orders LeaderBlocks by PaperY, highest first; records of equal PaperY keep their order.
 void SortViewportObjects(Component& c);
 
-// Places the multileaders in paper space on the objects seen through Viewport.
+// Places the multileaders in paper space on the objects seen through Viewport. A step that is
+// no number, or a viewport scale that is not above 0 or cannot be read, stops it first with a
+// message; the viewport's display lock ends as it was.
 void CreateLeadersInViewport(Component& c, const cad::PViewportPtr& Viewport, bool ProcessAll);
 // Makes the UCS of the active model-space viewport follow its view.
 void SetUcsToView(Component& c);
@@ -40,8 +43,11 @@ struct LeaderRunTexts {
   std::string TagName1;
   std::string TagName2;
   std::string LayerIsertText;
-  // The run's text variable: carried from object to object.
+  // The run's text variable: carried from object to object (the attribute rules read it).
   std::string text;
+  // The current object's text from the insert-text list, when the list matched it; the leader
+  // text "Default" takes it, and an object without one gets the empty text.
+  std::optional<std::string> insertText;
   // The leader-list lookup of the current object.
   bool listFlag = false;
   std::string listText;

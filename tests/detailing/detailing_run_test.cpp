@@ -241,19 +241,76 @@ TEST(DetailingRun, TheIncreaseTakesEitherSeparatorTheOtherNumbersOnlyTheLocales)
   EXPECT_DOUBLE_EQ(d.dialog.run.DetailStep, 7.5);
   EXPECT_DOUBLE_EQ(d.dialog.run.DetailScale, 0.4);
 
-  // Texts that are no numbers here, and a model side of 0, keep the last run's values.
-  d.dialog.Text_ViewportPrirachenie.SetText("3.5");
-  d.dialog.Text_ViewportStep.SetText("8,5");
-  d.dialog.Text_MashtabModel.SetText("0");
-  d.Run();
-  EXPECT_DOUBLE_EQ(d.dialog.run.DetailIncrease, 3.5);
-  EXPECT_DOUBLE_EQ(d.dialog.run.DetailStep, 7.5);
-  EXPECT_DOUBLE_EQ(d.dialog.run.DetailScale, 0.4);
-  d.dialog.Text_MashtabBumaga.SetText("1,5");
-  d.dialog.Text_MashtabModel.SetText("10");
-  d.Run();
-  EXPECT_DOUBLE_EQ(d.dialog.run.DetailScale, 0.4);
 }
+
+// A step, scale or increase that cannot be used stops the run before the drawing changes, and
+// the message names the setting; the run keeps the last run's numbers.
+enum class Setting { kStep, kScale, kIncrease };
+
+struct RefusedNumbersCase {
+  const char* name;
+  const char* step;
+  const char* paper;
+  const char* model;
+  const char* increase;
+  Setting setting;    // the setting the message names
+  bool scaleMessage;  // else "not a number"
+  const char* shown;  // the text the message quotes
+};
+
+class RefusedNumbers : public ::testing::TestWithParam<RefusedNumbersCase> {};
+
+TEST_P(RefusedNumbers, ChangeNothingAndSayWhy) {
+  runtime::ScopedDecimalSeparator point('.');
+  DetailingWorld d;
+  const cad::ObjectId a = d.Box({600, 200, 10});
+  d.SetTable({{"1", d.Id(a)}});
+  const RefusedNumbersCase& p = GetParam();
+  d.dialog.Text_ViewportStep.SetText(p.step);
+  d.dialog.Text_MashtabBumaga.SetText(p.paper);
+  d.dialog.Text_MashtabModel.SetText(p.model);
+  d.dialog.Text_ViewportPrirachenie.SetText(p.increase);
+  const std::vector<std::string> layoutsBefore = d.LayoutNames();
+  const size_t boxesBefore = d.w.Boxes().size();
+  d.Run();
+
+  const SharedState& v = d.c.vars;
+  const forms::Label& label = p.setting == Setting::kStep     ? d.dialog.TXT_ViewportStep
+                              : p.setting == Setting::kIncrease ? d.dialog.TXT_ViewportPrirashenie
+                                                                : d.dialog.TXT_ViewportMashtab;
+  const std::string text = (p.scaleMessage ? v.MsgText0034 : v.MsgText0033) + " - " +
+                           label.Caption() + ": " + p.shown;
+  ASSERT_EQ(d.w.Boxes().size(), boxesBefore + 1);
+  EXPECT_EQ(d.w.Boxes().back(), (win::MessageBoxCall{text, 4112, v.NameProgram}));
+  EXPECT_EQ(d.LayoutNames(), layoutsBefore);
+  EXPECT_EQ(d.LayerOf(a), "0");
+  EXPECT_THROW(d.Doc().Layers().Item("S_SKID-1"), runtime::Error);
+  EXPECT_EQ(d.dialog.run.DetailScale, 0);
+  EXPECT_EQ(d.dialog.run.DetailStep, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedNumbers,
+    ::testing::Values(
+        RefusedNumbersCase{"StepWithTheOtherSeparator", "8,5", "1", "20", "30",
+                           Setting::kStep, false, "8,5"},
+        RefusedNumbersCase{"PaperSideNotANumber", "10", "one", "20", "30",
+                           Setting::kScale, false, "one"},
+        RefusedNumbersCase{"ModelSideEmpty", "10", "1", "", "30",
+                           Setting::kScale, false, ""},
+        RefusedNumbersCase{"ModelSideZero", "10", "1", "0", "30",
+                           Setting::kScale, true, "1:0"},
+        RefusedNumbersCase{"PaperSideZero", "10", "0", "20", "30",
+                           Setting::kScale, true, "0:20"},
+        RefusedNumbersCase{"NegativeScale", "10", "1", "-20", "30",
+                           Setting::kScale, true, "1:-20"},
+        RefusedNumbersCase{"IncreaseNotANumber", "10", "1", "20", "3 0",
+                           Setting::kIncrease, false, "3 0"},
+        RefusedNumbersCase{"IncreaseEmpty", "10", "1", "20", "",
+                           Setting::kIncrease, false, ""},
+        RefusedNumbersCase{"StepTooLarge", "1e999", "1", "20", "30",
+                           Setting::kStep, false, "1e999"}),
+    [](const ::testing::TestParamInfo<RefusedNumbersCase>& param) { return param.param.name; });
 
 TEST(DetailingRun, WithoutTheCadProgramOnlyTheConnectionSpeaks) {
   testing::TestWorld w(testing::TestWorld::kNoCad);

@@ -131,7 +131,11 @@ TEST_F(LeaderAtributExcel, AcceptsRowsWithAFindAndANewValueAndJoinsThePieces) {
   EXPECT_TRUE(LastBoxIs("Ok", 4160));
   EXPECT_EQ(window().JQWprogressBarMini.Value(), 0);
   EXPECT_EQ(window().JQWprogressBarMini.Max(), 2);
-  // Excel was shown while it read, and is gone afterwards.
+  // Excel was shown while it read, only read the user's file, and is gone afterwards.
+  const std::vector<std::string>& calls = excel.Calls();
+  EXPECT_NE(std::find(calls.begin(), calls.end(),
+                      "app1 Workbooks.Open " + book.string() + " ReadOnly=True"),
+            calls.end());
   EXPECT_TRUE(ExcelQuit());
   EXPECT_EQ(window().ExcelApp, nullptr);
 }
@@ -209,19 +213,21 @@ TEST_F(LeaderAtributExcel, AWorkbookThatCannotBeReadIsReportedAndLeavesOnlyTheHe
   std::ofstream(broken) << "not a workbook";
   Read(broken);
   EXPECT_EQ(window().Tablica.Rows(), 1);
-  // The failure is reported, and the read still ends with its closing box.
-  EXPECT_TRUE(LastBoxIs("Error import", 16, 1));
-  EXPECT_TRUE(LastBoxIs("Ok", 4160));
+  // The failure is reported, and only that: no closing box follows.
+  size_t boxes = w.Boxes().size();
+  EXPECT_TRUE(LastBoxIs("Error import", 16));
+  EXPECT_TRUE(LastBoxIs("Ok", 4160, 1));  // the good read before
   EXPECT_TRUE(ExcelQuit());
   EXPECT_EQ(window().JQWprogressBarMini.Value(), 0);
 
   // Excel not on the machine.
   Read(Workbook({{"A1", "a"}, {"C1", "1"}}));
   excel.SetInstalled(false);
+  boxes = w.Boxes().size();
   Read(w.componentFolder / "rules.xlsx");
   EXPECT_EQ(window().Tablica.Rows(), 1);
-  EXPECT_TRUE(LastBoxIs("Error import", 16, 1));
-  EXPECT_TRUE(LastBoxIs("Ok", 4160));
+  EXPECT_EQ(w.Boxes().size(), boxes + 1);
+  EXPECT_TRUE(LastBoxIs("Error import", 16));
 }
 
 TEST_F(LeaderAtributExcel, ACancelledChoiceReadsNothingAndSaysNothing) {

@@ -139,10 +139,11 @@ INSTANTIATE_TEST_SUITE_P(
         LeaderRuleCase{"ALineOfTwoFieldsEmptiesTheAttribute", "1;TYPE",
                        {{"TYPE", "1"}, {"POS", "2"}, {"NOTE", "n"}},
                        {{"TYPE", ""}, {"POS", "2"}, {"NOTE", "n"}}, 1},
-        // The empty last entry matches TYPE's empty value first; no attribute has an empty tag.
-        LeaderRuleCase{"AnEmptyLastEntryMatchesAnEarlierEmptyValue", "2;NOTE;x\r\n",
+        // Empty entries (an empty line, the end after the last line break) are no rules: they
+        // neither match TYPE's empty value nor block the entry for POS.
+        LeaderRuleCase{"EmptyEntriesAreSkipped", "\r\n;NOTE;y\r\n2;NOTE;x\r\n",
                        {{"TYPE", ""}, {"POS", "2"}, {"NOTE", "n"}},
-                       {{"TYPE", ""}, {"POS", "2"}, {"NOTE", "n"}}, 0}),
+                       {{"TYPE", ""}, {"POS", "2"}, {"NOTE", "x"}}, 1}),
     [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(LeaderAtributReplace, OnlyBlockMultileadersOfTheActiveLayoutAreChanged) {
@@ -195,10 +196,9 @@ TEST_F(LeaderAtributReplace, TheModelLayoutIsRefused) {
   doc->SetActiveLayout(doc->Layouts().Item("Model"));
   Run("1;TYPE;A");
   EXPECT_EQ(Of(leader).at("TYPE"), "1");
-  const auto& boxes = w.Boxes();
-  ASSERT_EQ(boxes.size(), 2u);
-  EXPECT_EQ(boxes[0], (win::MessageBoxCall{"Only Layout !", 16, w.component.vars.NameProgram}));
-  EXPECT_TRUE(Reported(0));
+  // Only the stop's own message: no result message follows it.
+  EXPECT_EQ(w.Boxes(), (std::vector<win::MessageBoxCall>{
+                           {"Only Layout !", 16, w.component.vars.NameProgram}}));
 }
 
 TEST(LeaderAtributStart, AMissingListFileStopsBeforeTheCadProgramIsAsked) {
@@ -209,12 +209,25 @@ TEST(LeaderAtributStart, AMissingListFileStopsBeforeTheCadProgramIsAsked) {
   window.ReplaceAtributLeaderList = {{"old", "old", "old"}};
   ASSERT_TRUE(window.Command_Start.Click());
   const SharedState& v = w.component.vars;
-  ASSERT_EQ(w.Boxes().size(), 2u);
+  ASSERT_EQ(w.Boxes().size(), 1u);
   EXPECT_EQ(w.Boxes()[0], (win::MessageBoxCall{v.MsgText0030 + " - " +
                                                    v.ListReplaceAtributLeaderPath,
                                                16, v.NameProgram}));
-  EXPECT_EQ(w.Boxes()[1].text, v.MsgText0050 + "\r\n" + v.MsgText0052 + " - 0");
   EXPECT_EQ(window.ReplaceAtributLeaderList, std::vector<AtributZamenaRec>(1));
+}
+
+TEST(LeaderAtributStart, WithoutTheCadProgramOnlyTheConnectionSpeaks) {
+  TestWorld w(TestWorld::kNoCad);
+  w.Start();
+  auto& window = w.component.Window<OknoFuncLeaderAtribut>();
+  window.Show();
+  window.Option_SelectMetod(1).SetValue(true);  // the grid: no list file to read
+  w.win.QueueMessageBoxAnswer(win::kIdNo);
+  ASSERT_TRUE(window.Command_Start.Click());
+  // The connection's question and that there is no drawing; no result message after them.
+  ASSERT_EQ(w.Boxes().size(), 2u);
+  EXPECT_EQ(w.Boxes()[0].text, w.component.vars.MsgText0001);
+  EXPECT_EQ(w.Boxes()[1].text, w.component.vars.MsgText0005);
 }
 
 }  // namespace

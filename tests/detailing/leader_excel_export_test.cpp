@@ -143,14 +143,14 @@ struct NothingWrittenCase {
   const char* name;
   bool modelActive;
   bool excelInstalled;
-  std::vector<std::string> boxes;  // before the closing "Ok"
+  std::vector<std::string> boxes;  // the stop's own, and no closing "Ok"
   size_t applications;             // Excel applications made
 };
 
 class LeaderExcelExportWritesNothing : public ::testing::TestWithParam<NothingWrittenCase>,
                                        public LeaderExcelWorld {};
 
-TEST_P(LeaderExcelExportWritesNothing, AndEndsWithOk) {
+TEST_P(LeaderExcelExportWritesNothing, AndShowsOnlyTheStopsMessage) {
   const cad::BlockPtr sheet = UseLayout("Sheet1");
   TextLeader(sheet, "value");
   if (GetParam().modelActive) UseModel();
@@ -160,7 +160,6 @@ TEST_P(LeaderExcelExportWritesNothing, AndEndsWithOk) {
 
   std::vector<std::string> expected;
   for (const std::string& text : GetParam().boxes) expected.push_back(Box(text, 16));
-  expected.push_back(Box("Ok", 4160));
   EXPECT_EQ(Boxes(), expected);
   EXPECT_EQ(excel.Applications().size(), GetParam().applications);
   EXPECT_TRUE(excel.Finish().empty());

@@ -3,6 +3,7 @@
 // nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -67,6 +68,7 @@ class LeaderExcelImport : public ::testing::Test, public LeaderExcelWorld {
 };
 
 TEST_F(LeaderExcelImport, WritesTheEditedValuesBackByTheirIds) {
+  const cad::MLeaderPtr text3 = TextLeader(sheet, "Line\\Pthree");
   const std::string file = ExportAndEdit(
       // Values edited; a value emptied; the rows of block2 deleted; the data rows reversed;
       // two rows for text2, of which the lower one stays; a row naming an attribute the
@@ -76,7 +78,8 @@ TEST_F(LeaderExcelImport, WritesTheEditedValuesBackByTheirIds) {
       "rows = [rows[0]] + [r for r in rows[1:] if r[3] != '" + Id(block2) + "'][::-1]\n"
       "rows.append([None, None, 'First', '" + Id(text2) + "', None])\n"
       "rows.append([None, None, 'Second', '" + Id(text2) + "', None])\n"
-      "rows.append(['ghost', 'NUM', None, '" + Id(block1) + "', '999'])\n",
+      "rows.append(['ghost', 'NUM', None, '" + Id(block1) + "', '999'])\n" +
+      "next(r for r in rows if r[3] == '" + Id(text3) + "')[2] = 'Line 3'\n",
       "ws['A30'].number_format = '@'\n");
   w.win.QueueOpenFileChoice(file);
 
@@ -88,7 +91,9 @@ TEST_F(LeaderExcelImport, WritesTheEditedValuesBackByTheirIds) {
   EXPECT_EQ(Value(block1, pos.attributes[2]), "x");
   EXPECT_EQ(Value(block2, pos.attributes[0]), "2");  // its rows were deleted
   EXPECT_EQ(Value(block2, pos.attributes[1]), "b");
-  EXPECT_EQ(text1->TextString(), "One two");  // not edited: the export's blank came back
+  // Not edited: its paragraph code stays, although the cell holds a blank in its place.
+  EXPECT_EQ(text1->TextString(), "One\\Ptwo");
+  EXPECT_EQ(text3->TextString(), "Line 3");  // edited: written as the cell holds it
   EXPECT_EQ(text2->TextString(), "Second");
   // Index r holds sheet row r up to the last used cell; the header row is record 1.
   ASSERT_EQ(List().size(), 31u);
@@ -98,6 +103,10 @@ TEST_F(LeaderExcelImport, WritesTheEditedValuesBackByTheirIds) {
                              "Value String"}));
   EXPECT_EQ(List()[30], ExportLeaderRec{});
   EXPECT_EQ(Window().JQWprogressBarMini.Value(), 0);
+  // The user's workbook was only read.
+  EXPECT_NE(std::find(excel.Calls().begin(), excel.Calls().end(),
+                      "app2 Workbooks.Open " + file + " ReadOnly=True"),
+            excel.Calls().end());
   // Excel was shown while reading and quit afterwards.
   const std::vector<std::string>& calls = excel.Calls();
   EXPECT_EQ(calls.back(), "app2 Quit");
@@ -135,7 +144,7 @@ TEST_F(LeaderExcelImport, WithTheModelLayoutActiveTheWorkbookIsReadButNothingWri
 
   Window().Command_Import.Click();
 
-  EXPECT_EQ(NewBoxes(), (std::vector<std::string>{Box("Only Layout !", 16), Box("Ok", 4160)}));
+  EXPECT_EQ(NewBoxes(), (std::vector<std::string>{Box("Only Layout !", 16)}));
   EXPECT_EQ(Value(block1, pos.attributes[0]), "1");
   EXPECT_EQ(List().size(), 10u);  // the empty record 0, the header and eight data rows
 }
@@ -148,7 +157,7 @@ TEST_F(LeaderExcelImport, AnUnreadableWorkbookIsReportedAndChangesNothing) {
 
   Window().Command_Import.Click();
 
-  EXPECT_EQ(Boxes(), (std::vector<std::string>{Box("Error import", 16), Box("Ok", 4160)}));
+  EXPECT_EQ(Boxes(), (std::vector<std::string>{Box("Error import", 16)}));
   EXPECT_EQ(List(), ExportLeaderList(1));
   EXPECT_EQ(text2->TextString(), "Keep");
   ASSERT_EQ(excel.Applications().size(), 1u);

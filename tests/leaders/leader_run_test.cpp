@@ -119,9 +119,9 @@ TEST_F(Sheet, EveryBlockSeenGetsALeaderLandingStepByStepFromTheTopRightCorner) {
     EXPECT_EQ(leaders[i]->TextString(), std::to_string(i + 1));
     EXPECT_EQ(leaders[i]->GetDoglegDirection(0), (cad::Point3{1, 0, 0}));
   }
-  // Back in paper space, the viewport's display unlocked whatever it was.
+  // Back in paper space, the viewport's display locked as it was before the run.
   EXPECT_FALSE(doc->MSpace());
-  EXPECT_FALSE(viewport->DisplayLocked());
+  EXPECT_TRUE(viewport->DisplayLocked());
   EXPECT_TRUE(w.Boxes().empty());
   EXPECT_EQ(leader().JQWprogressBarMini.Value(), 0);
 }
@@ -183,7 +183,7 @@ TEST_F(Sheet, ASingleObjectTakesThePickedArrowAndEscapeKeepsTheDefaultLanding) {
   ExpectPoint(v.back(), 250, 150);
 }
 
-TEST_F(Sheet, ANonViewportOrACancelledPickPlacesNothing) {
+TEST_F(Sheet, ANonViewportACancelledPickOrAViewportOutsideTheActiveLayoutPlacesNothing) {
   DefineBlock("POS");
   Insert("POS", 0, 0);
   leader().Check_Repeat.SetValue(1);
@@ -192,8 +192,11 @@ TEST_F(Sheet, ANonViewportOrACancelledPickPlacesNothing) {
   leader().Command_Get.onClick();
   w.cad.User().QueueCancel();
   leader().Command_GetAll.onClick();
+  // With the model layout active the sheet's viewport cannot be picked.
+  doc->SetActiveLayout(doc->Layouts().Item("Model"));
+  Run(true);
   EXPECT_TRUE(Leaders().empty());
-  ASSERT_EQ(w.Boxes().size(), 2u);
+  ASSERT_EQ(w.Boxes().size(), 3u);
   for (const auto& box : w.Boxes()) {
     EXPECT_EQ(box, (win::MessageBoxCall{"Not select Viewport", 0, "Velmora"}));
   }
@@ -365,19 +368,107 @@ TEST_F(Sheet, InsertTextOnlyAddsTextsAndLinesForListedNamesOnTheTemplatesLayer) 
   EXPECT_EQ(leader().JQWprogressBarMini.Value(), 0);
 }
 
-TEST_F(Sheet, TheDefaultLeaderTextCarriesTheLastTextOfTheRun) {
+TEST_F(Sheet, TheDefaultLeaderTextIsTheObjectsOwnInsertTextOrEmpty) {
   DefineBlock("VALVE-1");
   DefineBlock("PIPE");
-  Insert("PIPE", 0, 90);     // first: nothing carried yet
+  Insert("PIPE", 0, 90);     // not on the list
   Insert("VALVE-1", 0, 60);  // its inserted text
-  Insert("PIPE", 0, 0);      // repeats it
+  Insert("PIPE", 0, 0);      // not on the list: empty, not the valve's text
   WriteList(w.component.vars.ListLeaderNameBlockPath, "VALVE;Клапан");
   leader().Check_IsertTextListNameBlock.SetValue(1);
   leader().Option_StringParam(5).SetValue(true);
   Run(true);
-  EXPECT_EQ(LeaderTexts(), (std::vector<std::string>{"", "Клапан", "Клапан"}));
+  EXPECT_EQ(LeaderTexts(), (std::vector<std::string>{"", "Клапан", ""}));
   EXPECT_EQ(OnSheet<cad::MText>("AcDbMText").size(), 1u);
 }
+
+// The lock of the picked viewport after runs that end each way: placed, nothing found, and a
+// select-mode run that repeats until a selection is empty.
+TEST_F(Sheet, ALockedTwistedViewportOverBlocksAndSolidsGetsItsLeadersAndStaysLocked) {
+  // Turned a quarter on the sheet, looking at (1000, 0): a model point (1000 + x, y) shows at
+  // (150 - y / 2, 100 + x / 2).
+  viewport->SetTarget({1000, 0, 0});
+  viewport->SetTwistAngle(std::acos(-1.0) / 2);
+  viewport->SetDisplayLocked(true);
+  DefineBlock("POS");
+  Insert("POS", 1000, 150);                  // sheet (75, 100)
+  w.AddBox({10, 10, 10}, {1035, -125, 0});   // centred at (1040, -120): sheet (210, 120)
+
+  Run(true);  // blocks
+  leader().Option_SolidOrBlock(0).SetValue(true);
+  Run(true);  // solids
+  const std::vector<cad::MLeaderPtr> leaders = Leaders();
+  ASSERT_EQ(leaders.size(), 2u);
+  ExpectPoint(leaders[0]->GetLeaderLineVertices(0).front(), 75, 100);
+  ExpectPoint(leaders[1]->GetLeaderLineVertices(0).front(), 210, 120);
+  EXPECT_TRUE(viewport->DisplayLocked());
+  EXPECT_TRUE(w.Boxes().empty());
+
+  // A selection that finds nothing, and a repeat that ends that way, leave it locked too.
+  leader().Check_Repeat.SetValue(1);
+  w.cad.User().QueueEntity(viewport->ObjectID());
+  leader().Command_Get.onClick();
+  ASSERT_EQ(w.Boxes().size(), 1u);
+  EXPECT_EQ(w.Boxes()[0].text, "Not Blocks !");
+  EXPECT_TRUE(viewport->DisplayLocked());
+
+  // An unlocked viewport stays unlocked.
+  viewport->SetDisplayLocked(false);
+  Run(true);
+  EXPECT_EQ(Leaders().size(), 3u);
+  EXPECT_FALSE(viewport->DisplayLocked());
+}
+
+// A step that is no number, or a scale that cannot be read, stops the run with its reason
+// before the drawing changes, and ends a repeat through the viewport.
+struct RefusedRunCase {
+  const char* name;
+  const char* step;
+  bool scaleUnreadable;
+  bool stepMessage;  // else the scale's message
+};
+
+class RefusedRun : public Sheet, public ::testing::WithParamInterface<RefusedRunCase> {};
+
+TEST_P(RefusedRun, StopsBeforeAnythingChanges) {
+  DefineBlock("POS");
+  Insert("POS", 0, 60);
+  viewport->SetDisplayLocked(true);
+  leader().Check_Zoom.SetValue(1);
+  leader().Check_IsertTextListNameBlock.SetValue(1);
+  leader().Check_Repeat.SetValue(1);
+  leader().Text_StepLeader.SetText(GetParam().step);
+  if (GetParam().scaleUnreadable) {
+    w.cad.Failures().FailAlways("PViewport.CustomScale", runtime::kErrUnexpected);
+  }
+  const int32_t before = doc->PaperSpace()->Count();
+  const size_t eventsBefore = w.Drawing().Events().size();
+  Run(false);
+
+  const SharedState& v = w.component.vars;
+  const std::string expected =
+      GetParam().stepMessage
+          ? v.MsgText0033 + " - " + leader().TXT_StepLeader.Caption() + ": " + GetParam().step
+          : v.MsgText0034;
+  ASSERT_EQ(w.Boxes().size(), 1u);
+  EXPECT_EQ(w.Boxes()[0], (win::MessageBoxCall{expected, 4112, v.NameProgram}));
+  EXPECT_EQ(doc->PaperSpace()->Count(), before);
+  EXPECT_THROW(doc->Layers().Item("D_TEXT"), runtime::Error);
+  EXPECT_TRUE(viewport->DisplayLocked());
+  EXPECT_FALSE(doc->MSpace());
+  EXPECT_FALSE(leader().state.RepeatSelection);
+  for (const auto& p : w.cad.User().Prompts()) EXPECT_NE(p.call, "SelectOnScreen");
+  EXPECT_EQ(w.Drawing().Events().size(), eventsBefore);  // no zoom, no view change
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedRun,
+    ::testing::Values(RefusedRunCase{"StepNotANumber", "ten", false, true},
+                      RefusedRunCase{"StepBlanks", "  ", false, true},
+                      RefusedRunCase{"StepEmpty", "", false, true},
+                      RefusedRunCase{"StepTooLarge", "1e999", false, true},
+                      RefusedRunCase{"ScaleUnreadable", "10", true, false}),
+    [](const ::testing::TestParamInfo<RefusedRunCase>& param) { return param.param.name; });
 
 TEST_F(Sheet, ListedLeadersTakeTheStyleTheTextAndTheLayerAndLandBesideTheObject) {
   DefineBlock("VALVE-1");

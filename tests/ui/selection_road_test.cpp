@@ -181,13 +181,18 @@ TEST(BusyGuard, TheCancelOfTheProgressWindowStaysLive) {
 }
 
 TEST(RowTools, HideIsolateAndShowTheObjectsOfTheSelectedRow) {
-  HostRun run(FiveSolids(), "click OknoZolvex.Command_VibratVse\n"
+  HostRun run(FiveSolids(), "click OknoZolvex.Command_VibratVse\ndump OknoZolvex.Tablica\n"
                             "select OknoZolvex.Tablica 5\nclick OknoZolvex.Command_Skrit\n"
                             "click OknoZolvex.Command_Isolirovat\nclick OknoZolvex.Command_Pokazat\n");
   ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_EQ(run.Grid(0).size(), 6u);
+  const std::string id = run.Grid(0)[5].back();
+  // Each command line is followed by what it did to the display.
   EXPECT_EQ(run.LinesStartingWith("cad: "),
-            (std::vector<std::string>{"cad: _HideObjects _g 7777777", "cad: _UnIsolateObjects",
-                                      "cad: _IsolateObjects _g 88888888", "cad: _UnIsolateObjects"}));
+            (std::vector<std::string>{"cad: _HideObjects _g 7777777", "cad: hide " + id,
+                                      "cad: _UnIsolateObjects", "cad: show all",
+                                      "cad: _IsolateObjects _g 88888888", "cad: isolate " + id,
+                                      "cad: _UnIsolateObjects", "cad: show all", "cad: regen"}));
 }
 
 // With the custom kind, the row tools read the ids from the id column of the chosen group.

@@ -93,6 +93,7 @@ void Runtime::DoEvents() {
     auto node = scheduled_.extract(scheduled_.begin());
     node.mapped()();
   }
+  if (onPump) onPump();
 }
 
 void Runtime::AtPump(int64_t n, std::function<void()> action) {

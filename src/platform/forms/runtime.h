@@ -71,6 +71,8 @@ class Runtime {
   void AtPump(int64_t n, std::function<void()> action);
   void Post(std::function<void()> action) { AtPump(1, std::move(action)); }
   bool HasScheduledActions() const { return !scheduled_.empty(); }
+  // Called at the end of every pump (a host watches progress by it); not a scheduled action.
+  std::function<void()> onPump;
   // Pumps until nothing is scheduled (at most maxPumps times); gives the number of pumps.
   int64_t PumpUntilIdle(int64_t maxPumps = 100000);
   // Modal shows that ended because nothing was scheduled while the window was still shown.

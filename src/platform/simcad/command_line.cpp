@@ -104,10 +104,17 @@ std::vector<std::shared_ptr<EntityBase>> Drawing::GroupMembersFromAnswers(
 void Drawing::RunCommand(const std::string& command, const std::vector<std::string>& answers,
                          CommandRecord::Status& status) {
   status = CommandRecord::Status::kDone;
+  auto tell = [&](const char* what, const std::vector<std::shared_ptr<EntityBase>>& chosen) {
+    if (session_->observer == nullptr) return;
+    std::vector<cad::ObjectId> ids;
+    for (const auto& e : chosen) ids.push_back(e->id);
+    session_->observer->ObjectsDisplayed(*this, what, ids);
+  };
   if (command == "UNISOLATEOBJECTS") {
     for (Space* s : AllSpaces()) {
       for (const auto& e : s->Entities()) e->hiddenByCommand = false;
     }
+    tell("show", {});
     return;
   }
   bool ok = false;
@@ -118,6 +125,7 @@ void Drawing::RunCommand(const std::string& command, const std::vector<std::stri
   }
   if (command == "HIDEOBJECTS") {
     for (const auto& e : chosen) e->hiddenByCommand = true;
+    tell("hide", chosen);
     return;
   }
   // ISOLATEOBJECTS: everything else in the active space is hidden.
@@ -125,6 +133,7 @@ void Drawing::RunCommand(const std::string& command, const std::vector<std::stri
     const bool keep = std::find(chosen.begin(), chosen.end(), e) != chosen.end();
     if (!keep) e->hiddenByCommand = true;
   }
+  tell("isolate", chosen);
 }
 
 }  // namespace simcad

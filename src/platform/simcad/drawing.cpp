@@ -437,6 +437,12 @@ class Drawing::UtilityObject : public cad::Utility {
           throw runtime::Error(runtime::kErrFail, "The scripted pick names no object of the drawing: " +
                                                       std::to_string(a.ids.at(0)));
         }
+        // The user picks only in the space being worked in: model space in the model layout
+        // or inside a viewport, else the active layout's sheet. Anything else is no pick.
+        if (e->space != d_.CurrentSpace()) {
+          throw runtime::Error(runtime::kErrFail, "Nothing picked: object " + std::to_string(a.ids.at(0)) +
+                                                      " is not in the active space");
+        }
         return cad::EntityPick{e->Self(), a.point};
       }
       case UserAnswer::Kind::kError: Fail(a.error);
@@ -528,7 +534,13 @@ Drawing::Drawing(std::shared_ptr<Session> session, std::weak_ptr<Program> progra
       ucsTable_(std::make_unique<UcsTable>(*this)),
       groupTable_(std::make_unique<GroupTable>(*this)),
       selectionSetTable_(std::make_unique<SelectionSetTable>(*this)),
-      utility_(std::make_unique<UtilityObject>(*this)) {}
+      utility_(std::make_unique<UtilityObject>(*this)),
+      events_(*session_, *this) {}
+
+void ViewEventLog::push_back(ViewEvent event) {
+  std::vector<ViewEvent>::push_back(std::move(event));
+  if (session_.observer != nullptr) session_.observer->ViewEventRecorded(drawing_, back());
+}
 
 Drawing::~Drawing() = default;
 
@@ -687,6 +699,7 @@ void Drawing::SetActiveLayout(const cad::LayoutPtr& layout) {
   auto l = std::dynamic_pointer_cast<LayoutRecord>(layout);
   if (!l || l->erased || l->drawing.lock().get() != this) BadArgument("a layout of another drawing");
   SetActiveLayoutName(l->space->LayoutName());
+  if (session_->observer != nullptr) session_->observer->SpaceSet(*this);
 }
 
 void Drawing::SetActiveLayoutName(const std::string& name) {
@@ -761,6 +774,7 @@ void Drawing::SetActiveViewport(const cad::ViewportPtr& viewport) {
   viewDirection = viewport_->direction;
   viewCenter = viewport_->center;
   viewHeight = viewport_->height;
+  if (session_->observer != nullptr) session_->observer->ViewSet(*this);
 }
 
 cad::TextStylePtr Drawing::ActiveTextStyle() {

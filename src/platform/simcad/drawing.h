@@ -316,6 +316,18 @@ struct ViewEvent {
   std::vector<double> values;
 };
 
+// The view events of a drawing, in order. Each one added is told to the session's observer.
+class ViewEventLog : public std::vector<ViewEvent> {
+ public:
+  ViewEventLog(const Session& session, const Drawing& drawing)
+      : session_(session), drawing_(drawing) {}
+  void push_back(ViewEvent event);
+
+ private:
+  const Session& session_;
+  const Drawing& drawing_;
+};
+
 class Drawing : public cad::Document, public std::enable_shared_from_this<Drawing> {
  public:
   // A new drawing with layer "0", text style "Standard", the layout "Model" and one paper
@@ -470,7 +482,7 @@ class Drawing : public cad::Document, public std::enable_shared_from_this<Drawin
   // Every text given to SendCommand, and the commands read from them.
   const std::vector<std::string>& Sent() const { return sent_; }
   const std::vector<CommandRecord>& Commands() const { return commands_; }
-  std::vector<ViewEvent>& Events() { return events_; }
+  ViewEventLog& Events() { return events_; }
 
   // The drawing file this drawing was read from or last saved to (empty for a new one).
   const std::filesystem::path& Path() const { return path_; }
@@ -546,7 +558,7 @@ class Drawing : public cad::Document, public std::enable_shared_from_this<Drawin
 
   std::vector<std::string> sent_;
   std::vector<CommandRecord> commands_;
-  std::vector<ViewEvent> events_;
+  ViewEventLog events_;
 };
 
 }  // namespace simcad

@@ -4,6 +4,7 @@
 // members of layers.
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
 #include "platform/runtime/text.h"
 #include "platform/simcad/blocks.h"
@@ -108,6 +109,29 @@ cad::DimAlignedPtr Space::AddDimAligned(const cad::Point3& p1, const cad::Point3
   return d->Add(*this, dim);
 }
 
+namespace {
+
+// Whether `outer` holds a reference to `inner`, directly or through other blocks.
+bool HoldsBlock(const Drawing& d, const Space& outer, const Space& inner) {
+  std::vector<const Space*> pending{&outer};
+  std::vector<const Space*> seen{&outer};
+  while (!pending.empty()) {
+    const Space* space = pending.back();
+    pending.pop_back();
+    for (const auto& e : space->Entities()) {
+      const auto* ref = dynamic_cast<const BlockReferenceEntity*>(e.get());
+      const Space* def = ref != nullptr ? d.FindBlockDefinition(ref->name) : nullptr;
+      if (def == nullptr || std::find(seen.begin(), seen.end(), def) != seen.end()) continue;
+      if (def == &inner) return true;
+      seen.push_back(def);
+      pending.push_back(def);
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 cad::BlockReferencePtr Space::InsertBlock(const cad::Point3& insertion, const std::string& name,
                                           double xScale, double yScale, double zScale,
                                           double rotation) {
@@ -115,6 +139,10 @@ cad::BlockReferencePtr Space::InsertBlock(const cad::Point3& insertion, const st
   Space* def = d->FindBlockDefinition(name);
   if (def == nullptr) KeyNotFound("block " + name);
   if (def == this) BadArgument("a block cannot hold a reference to itself");
+  // Nor through another block: its extents would have no end.
+  if (IsDefinition() && HoldsBlock(*d, *def, *this)) {
+    BadArgument("a block cannot hold a reference to itself through block " + def->BlockName());
+  }
   if (xScale == 0 || yScale == 0 || zScale == 0 || !std::isfinite(xScale * yScale * zScale) ||
       !std::isfinite(rotation)) {
     BadArgument("block scale or rotation");
@@ -382,6 +410,33 @@ bool Drawing::LayoutCreateViewportPreference() const {
   return !p || p->LayoutCreateViewport();
 }
 
+namespace {
+
+// Tells the session's observer, once a switch of the space or viewport is done, where the user
+// works now.
+class SpaceNotice {
+ public:
+  SpaceNotice(const Drawing& drawing, const Session& session)
+      : drawing_(drawing), session_(session), exceptions_(std::uncaught_exceptions()) {}
+  SpaceNotice(const SpaceNotice&) = delete;
+  SpaceNotice& operator=(const SpaceNotice&) = delete;
+  ~SpaceNotice() {
+    if (session_.observer == nullptr || std::uncaught_exceptions() != exceptions_) return;
+    try {
+      session_.observer->SpaceSet(drawing_);
+    } catch (...) {
+      // A destructor must not throw: the observer misses this one notice.
+    }
+  }
+
+ private:
+  const Drawing& drawing_;
+  const Session& session_;
+  int exceptions_;
+};
+
+}  // namespace
+
 void Drawing::FirstActivation(LayoutRecord& layout) {
   if (!layout.awaitingFirstActivation) return;
   layout.awaitingFirstActivation = false;
@@ -401,6 +456,7 @@ bool Drawing::MSpace() {
 
 void Drawing::SetMSpace(bool inModelSpace) {
   EnterDocument("MSpace");
+  const SpaceNotice notice(*this, *session_);
   LayoutRecord* l = ActiveLayoutRecord();
   if (l == nullptr || !l->space->IsPaper()) Failed("MSpace cannot be set in the model layout");
   if (!inModelSpace) {
@@ -434,6 +490,7 @@ cad::PViewportPtr Drawing::ActivePViewport() {
 
 void Drawing::SetActivePViewport(const cad::PViewportPtr& viewport) {
   EnterDocument("ActivePViewport");
+  const SpaceNotice notice(*this, *session_);
   auto v = std::dynamic_pointer_cast<PViewportEntity>(viewport);
   LayoutRecord* l = ActiveLayoutRecord();
   if (!v || v->erased || v->drawing.lock().get() != this || l == nullptr || v->space != l->space.get()) {
@@ -451,6 +508,7 @@ int32_t Drawing::ActiveSpace() {
 
 void Drawing::SetActiveSpace(int32_t value) {
   EnterDocument("ActiveSpace");
+  const SpaceNotice notice(*this, *session_);
   LayoutRecord* l = ActiveLayoutRecord();
   const bool model = l == nullptr || !l->space->IsPaper();
   switch (value) {

@@ -41,6 +41,7 @@ void ScriptedUser::QueueError(int32_t number) {
 UserAnswer ScriptedUser::Next(const std::string& call, const std::string& prompt) {
   prompts_.push_back(PromptRecord{call, prompt});
   if (answers_.empty()) {
+    if (onUnanswered) onUnanswered(prompts_.back());
     UserAnswer cancel;
     cancel.kind = UserAnswer::Kind::kError;
     cancel.error = runtime::kErrUserCancelled;

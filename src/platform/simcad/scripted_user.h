@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,9 @@ class ScriptedUser {
   }
   // Records the prompt and takes the next answer; an empty queue answers Esc.
   UserAnswer Next(const std::string& call, const std::string& prompt);
+
+  // Told of each prompt that found nothing queued (and so was cancelled), as it happens.
+  std::function<void(const PromptRecord&)> onUnanswered;
 
  private:
   std::deque<UserAnswer> answers_;

@@ -37,7 +37,7 @@ class Excel : public excel::Automation {
 
   // What happened to the applications, in order, one line each: "app1 CreateObject",
   // "app1 Visible=False", "app1 WindowState=-4137", "app1 Workbooks.Add Book1",
-  // "app1 Workbooks.Open <path>", "app1 Window.Close Book1", "app1 Workbook.Close Book1",
+  // "app1 Workbooks.Open <path>" (with " ReadOnly=True" when so opened), "app1 Window.Close Book1", "app1 Workbook.Close Book1",
   // "app1 Workbook.SaveAs <path>", "app1 Quit". Cell contents are not logged: read them
   // through Applications() or from the saved files.
   const std::vector<std::string>& Calls() const;

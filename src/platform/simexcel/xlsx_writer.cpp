@@ -2,13 +2,17 @@
 // libxlsxwriter format per distinct (number format, fill, four edges).
 #include "platform/simexcel/xlsx_writer.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <xlsxwriter.h>
 
+#include <cstdio>
 #include <map>
 #include <string>
 #include <system_error>
 #include <tuple>
 
+#include "platform/runtime/text.h"
 #include "platform/simexcel/palette.h"
 
 namespace simexcel {
@@ -50,6 +54,12 @@ uint8_t BorderStyle(const Line& line) {
   }
 }
 
+// Texts are valid UTF-8 where they were read; one that is not still saves as well-formed XML,
+// each ill-formed sequence as U+FFFD, rather than as a file no reader opens.
+std::string XmlText(const std::string& text) {
+  return runtime::IsValidUtf8(text) ? text : runtime::ToValidUtf8(text);
+}
+
 using FormatKey = std::tuple<std::string, int32_t, uint8_t, uint8_t, uint8_t, uint8_t>;
 
 class Formats {
@@ -68,7 +78,7 @@ class Formats {
     auto [it, added] = formats_.try_emplace(key, nullptr);
     if (!added) return it->second;
     lxw_format* format = workbook_add_format(workbook_);
-    if (!cell.numberFormat.empty()) format_set_num_format(format, cell.numberFormat.c_str());
+    if (!cell.numberFormat.empty()) format_set_num_format(format, XmlText(cell.numberFormat).c_str());
     if (cell.colorIndex >= 1 && cell.colorIndex <= excel::kPaletteSize) {
       format_set_pattern(format, LXW_PATTERN_SOLID);
       format_set_bg_color(format, PaletteColor(cell.colorIndex));
@@ -120,7 +130,7 @@ void WriteSheet(lxw_worksheet* worksheet, const Sheet& sheet, Formats& formats,
         break;
       case runtime::VarType::String:
         // A shared-string cell: its text is never read as a formula.
-        Check(worksheet_write_string(worksheet, row, col, value.AsString().c_str(), format), path);
+        Check(worksheet_write_string(worksheet, row, col, XmlText(value.AsString()).c_str(), format), path);
         break;
       case runtime::VarType::Array:
       case runtime::VarType::Object:
@@ -138,18 +148,36 @@ void WriteSheet(lxw_worksheet* worksheet, const Sheet& sheet, Formats& formats,
 }  // namespace
 
 void WriteXlsx(const Book& book, const std::filesystem::path& path) {
-  lxw_workbook* workbook = workbook_new(path.string().c_str());
-  if (workbook == nullptr) Fail(path, "the workbook cannot be made");
-  // Leaves no half-written file behind.
+  // The workbook is written to a temporary file beside the target and renamed over it only
+  // when complete, so that a failed save leaves the old file as it was.
+  std::string temporary = (path.parent_path() / ("." + path.filename().string() + ".tmp-XXXXXX")).string();
+  const int fd = ::mkstemp(temporary.data());
+  if (fd < 0) Fail(path, "a temporary file cannot be made beside it");
+  // mkstemp makes the file 0600: a replaced file keeps its permissions, a new one gets those
+  // of any new file.
+  struct stat old {};
+  if (::stat(path.c_str(), &old) == 0) {
+    ::fchmod(fd, old.st_mode & 07777);
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);
+  }
+  ::close(fd);
   auto removeFile = [&] {
     std::error_code ignored;
-    std::filesystem::remove(path, ignored);
+    std::filesystem::remove(temporary, ignored);
   };
+  lxw_workbook* workbook = workbook_new(temporary.c_str());
+  if (workbook == nullptr) {
+    removeFile();
+    Fail(path, "the workbook cannot be made");
+  }
   try {
     Formats formats(workbook);
     for (size_t i = 0; i < book.sheets.size(); ++i) {
       const Sheet& sheet = *book.sheets[i];
-      lxw_worksheet* worksheet = workbook_add_worksheet(workbook, sheet.name.c_str());
+      lxw_worksheet* worksheet = workbook_add_worksheet(workbook, XmlText(sheet.name).c_str());
       if (worksheet == nullptr) Fail(path, "the sheet name '" + sheet.name + "' is not accepted");
       WriteSheet(worksheet, sheet, formats, path);
       if (i == book.activeSheet) worksheet_activate(worksheet);
@@ -163,6 +191,10 @@ void WriteXlsx(const Book& book, const std::filesystem::path& path) {
   if (error != LXW_NO_ERROR) {
     removeFile();
     Fail(path, lxw_strerror(error));
+  }
+  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+    removeFile();
+    Fail(path, "the file cannot be replaced");
   }
 }
 

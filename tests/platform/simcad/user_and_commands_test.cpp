@@ -29,6 +29,41 @@ TEST(PromptTest, QueuedAnswersReachThePromptsInTurnAndEachPromptIsRecorded) {
   EXPECT_EQ(prompts[2].call, "GetEntity");
 }
 
+// The user picks only in the space being worked in: the model layout's model space, a paper
+// layout's sheet, or the model seen through the viewport the user is inside.
+TEST(PromptTest, GetEntityPicksNothingOutsideTheActiveSpace) {
+  OneDrawing w;
+  w.doc.Application()->Preferences().Display().SetLayoutCreateViewport(false);
+  auto box = AddBox(*w.drawing, {1, 1, 1});
+  w.doc.SetActiveLayout(w.doc.Layouts().Item("Layout1"));
+  cad::PViewportPtr viewport = w.doc.PaperSpace()->AddPViewport({150, 100, 0}, 200, 100);
+  viewport->Display(true);
+  auto& user = w.world.User();
+  cad::Utility& u = w.doc.Utility();
+  auto picks = [&](cad::ObjectId id) {
+    user.QueueEntity(id);
+    try {
+      return u.GetEntity("Select VIEWPORT").object->ObjectID() == id;
+    } catch (const runtime::Error& e) {
+      EXPECT_EQ(e.Number(), runtime::kErrFail);
+      return false;
+    }
+  };
+  // On the sheet: the viewport, not the model's solid.
+  EXPECT_TRUE(picks(viewport->ObjectID()));
+  EXPECT_FALSE(picks(box->id));
+  // Inside the viewport: the model's solid, not the sheet's viewport.
+  w.doc.SetMSpace(true);
+  w.doc.SetActivePViewport(viewport);
+  EXPECT_TRUE(picks(box->id));
+  EXPECT_FALSE(picks(viewport->ObjectID()));
+  // In the model layout: model space only.
+  w.doc.SetActiveLayout(w.doc.Layouts().Item("Model"));
+  EXPECT_TRUE(picks(box->id));
+  EXPECT_FALSE(picks(viewport->ObjectID()));
+  EXPECT_EQ(user.Pending(), 0u);
+}
+
 TEST(PromptTest, AnAnswerOfTheWrongKindFailsThePrompt) {
   OneDrawing w;
   w.world.User().QueuePick({});
