@@ -89,7 +89,8 @@ with zipfile.ZipFile(sys.argv[1], "w", zipfile.ZIP_DEFLATED) as z:
 
   Window().Command_Import.Click();
 
-  EXPECT_EQ(Boxes(), (std::vector<std::string>{Box("Error import", 16), Box("Ok", 4160)}));
+  // An early stop shows only its own message.
+  EXPECT_EQ(Boxes(), (std::vector<std::string>{Box("Error import", 16)}));
   EXPECT_EQ(text->TextString(), "Keep");
   ASSERT_EQ(excel.Applications().size(), 1u);
   EXPECT_EQ(excel.Calls().back(), "app1 Quit");

@@ -823,7 +823,10 @@ Json ParseDrawingFile(const Reader& reader) {
 }
 
 // Refuses a block that holds itself through other blocks (A holds B, B holds A): its extents
-// would have no end. `contents` are the block definitions in file order with their entries.
+// would have no end. Refuses blocks nested deeper than kMaxBlockNesting too: every walk through
+// a block's contents (extents, exploding, drawing) goes one level deeper per block. `contents` are the block definitions in file order with their entries.
+constexpr size_t kMaxBlockNesting = 1000;
+
 void CheckBlockCycles(const Reader& reader, const Drawing& drawing,
                       const std::vector<std::pair<Space*, const Json*>>& contents) {
   std::map<const Space*, size_t> indexOf;
@@ -843,8 +846,10 @@ void CheckBlockCycles(const Reader& reader, const Drawing& drawing,
       if (def != nullptr && indexOf.count(def)) edges[i].push_back({indexOf.at(def), k});
     }
   }
-  // Depth-first, without recursion: 0 not seen, 1 on the current path, 2 done.
+  // Depth-first, without recursion: 0 not seen, 1 on the current path, 2 done. `height` is how
+  // many levels of blocks a done block holds, itself included.
   std::vector<int> state(contents.size(), 0);
+  std::vector<size_t> height(contents.size(), 0);
   for (size_t start = 0; start < contents.size(); ++start) {
     if (state[start] != 0) continue;
     std::vector<std::pair<size_t, size_t>> stack{{start, 0}};  // block, next edge
@@ -852,6 +857,14 @@ void CheckBlockCycles(const Reader& reader, const Drawing& drawing,
     while (!stack.empty()) {
       auto& [node, next] = stack.back();
       if (next == edges[node].size()) {
+        // Every block this one holds is done: its nesting is one more than theirs.
+        size_t below = 0;
+        for (const Edge& e : edges[node]) below = std::max(below, height[e.to]);
+        height[node] = below + 1;
+        if (height[node] > kMaxBlockNesting) {
+          reader.Fail(Indexed("blocks", node), "blocks nested more than " + std::to_string(kMaxBlockNesting) +
+                                                   " levels deep");
+        }
         state[node] = 2;
         stack.pop_back();
         continue;

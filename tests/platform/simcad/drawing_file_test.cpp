@@ -239,6 +239,42 @@ TEST(DrawingFileTest, BlocksReadFromAFileCannotBeMadeToHoldEachOther) {
   EXPECT_NEAR(e.max[0], 17, 1e-9);
 }
 
+// Blocks B0 .. B(n-1), each holding the next, the last a sphere, and one reference to B0.
+std::string NestedBlocks(int n) {
+  std::string blocks;
+  for (int i = 0; i < n; ++i) {
+    const std::string inner = i + 1 < n ? R"({"type": "insert", "block": "B)" + std::to_string(i + 1) +
+                                              R"(", "insertion": [1, 0, 0]})"
+                                        : R"({"type": "sphere", "radius": 1})";
+    blocks += (i ? ", " : "") + (R"({"name": "B)" + std::to_string(i) + R"(", "entities": [)") + inner + "]}";
+  }
+  return R"({"blocks": [)" + blocks + R"(], "model": [{"type": "insert", "block": "B0", "insertion": [0, 0, 0]}]})";
+}
+
+TEST(DrawingFileTest, BlocksNestedPastTheBoundAreRefusedAndTheBoundItselfMeasures) {
+  // Each level is one more step of every walk through a block's contents: 1000 levels measure,
+  // 1001 are refused instead of running the stack out.
+  TempFolder folder;
+  const auto path = folder.path / "nested.json";
+  std::ofstream(path) << NestedBlocks(1000);
+  {
+    World world;
+    const cad::Extents e = world.LoadDrawing(path)->ActiveDrawing()->ModelSpace()->Item(0)->GetBoundingBox();
+    // 999 shifts of 1 along X, then the sphere of radius 1.
+    EXPECT_NEAR(e.min[0], 998, 1e-9);
+    EXPECT_NEAR(e.max[0], 1000, 1e-9);
+  }
+  std::ofstream(path) << NestedBlocks(1001);
+  World world;
+  try {
+    world.LoadDrawing(path);
+    FAIL() << "loaded";
+  } catch (const DrawingFileError& e) {
+    EXPECT_EQ(e.Field(), "blocks[0]");
+    EXPECT_NE(std::string(e.what()).find("nested more than 1000 levels"), std::string::npos) << e.what();
+  }
+}
+
 TEST(DrawingFileTest, AFolderOrAMissingFileIsRefusedAsSuch) {
   TempFolder folder;
   World world;
