@@ -45,9 +45,9 @@ struct CachedCell {
   const std::string* text = &kEmpty;
 };
 
+// One row's cells; its key texts and key numbers lie in the run's flat arrays (one allocation
+// for the table, not two per row).
 struct CachedRow {
-  std::vector<CachedCell> keyTexts;
-  std::vector<std::optional<double>> keyNumbers;
   std::optional<double> length, totalLength, volume, area, mass;
   std::optional<int32_t> quantity;
   CachedCell layer, color;
@@ -163,7 +163,10 @@ class Merge {
     const bool sumLength = summaDlina_.Value() != 0;
     std::unordered_map<std::string, int32_t> firstOfKey;
     firstOfKey.reserve(static_cast<size_t>(last));
-    std::vector<std::vector<int32_t>> taken(static_cast<size_t>(last) + 1);
+    // The rows each row takes, in order, as linked lists: first, last and next row, 0 for none.
+    std::vector<int32_t> firstTaken(static_cast<size_t>(last) + 1, 0);
+    std::vector<int32_t> lastTaken(static_cast<size_t>(last) + 1, 0);
+    std::vector<int32_t> nextTaken(static_cast<size_t>(last) + 1, 0);
     RowValues row = Fresh();
     std::string key;
     for (int32_t r = 1; r <= last; ++r) {
@@ -171,7 +174,13 @@ class Merge {
       KeyOf(row, sumLength, key);
       const auto found = firstOfKey.find(key);
       if (found != firstOfKey.end()) {
-        taken[static_cast<size_t>(found->second)].push_back(r);
+        const auto i = static_cast<size_t>(found->second);
+        if (firstTaken[i] == 0) {
+          firstTaken[i] = r;
+        } else {
+          nextTaken[static_cast<size_t>(lastTaken[i])] = r;
+        }
+        lastTaken[i] = r;
       } else if (row.quantity != kMarkValue) {
         // A row marked before the merge is never a row i: it takes no later rows.
         firstOfKey.emplace(key, r);
@@ -181,11 +190,11 @@ class Merge {
     RowValues rowJ = Fresh();
     std::string idsI;
     for (int32_t i = 1; i <= last; ++i) {
-      const std::vector<int32_t>& rows = taken[static_cast<size_t>(i)];
-      if (rows.empty()) continue;
+      if (firstTaken[static_cast<size_t>(i)] == 0) continue;
       Read(i, rowI);
       idsI = *rowI.ids;
-      for (int32_t j : rows) {
+      for (int32_t j = firstTaken[static_cast<size_t>(i)]; j != 0;
+           j = nextTaken[static_cast<size_t>(j)]) {
         Read(j, rowJ);
         const bool merged = MergeInto(i, j, rowI, rowJ, idsI, sumLength);
         VELMORA_CHECK(merged);
@@ -251,14 +260,23 @@ class Merge {
   // Reads every row once.
   void ReadCache(int32_t last) {
     rows_.resize(static_cast<size_t>(last) + 1);
+    const size_t rowCount = static_cast<size_t>(last) + 1;
+    keyTextCells_.resize(rowCount * cols_.keyTexts.size());
+    keyNumberCells_.resize(rowCount * cols_.keyNumbers.size());
     for (int32_t r = 1; r <= last; ++r) {
       CachedRow& row = rows_[static_cast<size_t>(r)];
-      for (int32_t col : cols_.keyTexts) row.keyTexts.push_back(ClassedText(r, col));
+      CachedCell* keyTexts = KeyTextsOf(r);
+      for (size_t k = 0; k < cols_.keyTexts.size(); ++k) {
+        keyTexts[k] = ClassedText(r, cols_.keyTexts[k]);
+      }
       row.layer = ClassedText(r, cols_.layer);
       row.color = ClassedText(r, cols_.color);
       row.ids = Text(r, cols_.ids);
       if (!row.ids) everyCellConverts_ = false;
-      for (int32_t col : cols_.keyNumbers) row.keyNumbers.push_back(Number(r, col));
+      std::optional<double>* keyNumbers = KeyNumbersOf(r);
+      for (size_t k = 0; k < cols_.keyNumbers.size(); ++k) {
+        keyNumbers[k] = Number(r, cols_.keyNumbers[k]);
+      }
       row.length = Number(r, cols_.length);
       row.quantity = Whole(r, cols_.quantity);
       row.totalLength = Number(r, cols_.totalLength);
@@ -271,11 +289,13 @@ class Merge {
   // Reads row r into v, as the statements that read it from the grid would.
   void Read(int32_t r, RowValues& v) {
     const CachedRow& row = rows_[static_cast<size_t>(r)];
-    for (size_t k = 0; k < row.keyTexts.size(); ++k) {
-      if (row.keyTexts[k].textOk) v.keyTexts[k] = row.keyTexts[k].textClass;
+    const CachedCell* keyTexts = KeyTextsOf(r);
+    for (size_t k = 0; k < cols_.keyTexts.size(); ++k) {
+      if (keyTexts[k].textOk) v.keyTexts[k] = keyTexts[k].textClass;
     }
-    for (size_t k = 0; k < row.keyNumbers.size(); ++k) {
-      if (row.keyNumbers[k]) v.keyNumbers[k] = *row.keyNumbers[k];
+    const std::optional<double>* keyNumbers = KeyNumbersOf(r);
+    for (size_t k = 0; k < cols_.keyNumbers.size(); ++k) {
+      if (keyNumbers[k]) v.keyNumbers[k] = *keyNumbers[k];
     }
     if (row.length) v.length = *row.length;
     if (row.quantity) v.quantity = *row.quantity;
@@ -348,7 +368,16 @@ class Merge {
   const forms::CheckBox& summaColor_;
   const forms::CheckBox& summaDlina_;
   TextClasses classes_;
+  CachedCell* KeyTextsOf(int32_t r) {
+    return keyTextCells_.data() + static_cast<size_t>(r) * cols_.keyTexts.size();
+  }
+  std::optional<double>* KeyNumbersOf(int32_t r) {
+    return keyNumberCells_.data() + static_cast<size_t>(r) * cols_.keyNumbers.size();
+  }
+
   std::vector<CachedRow> rows_;  // index = grid row; row 0 unused
+  std::vector<CachedCell> keyTextCells_;                // row r at r * (key texts)
+  std::vector<std::optional<double>> keyNumberCells_;  // row r at r * (key numbers)
   bool everyCellConverts_ = true;
 };
 
