@@ -102,13 +102,16 @@ bool TakeOutSubtotalRows(Component& c) {
   int32_t last = 0;
   runtime::Guard([&] { last = grid.Rows() - 1; });
   std::vector<int32_t> rows;
+  bool anySum = false;  // a row without an id that shows a caption in the key column
   for (int32_t r = 1; r <= last; ++r) {
     bool noId = false;
     runtime::Guard([&] { noId = grid.TextMatrix(r, *ids).empty(); });
-    if (noId) rows.push_back(r);
+    if (!noId) continue;
+    rows.push_back(r);
+    runtime::Guard([&] { anySum = anySum || !grid.TextMatrix(r, 1).empty(); });
   }
-  // A table of parts keeps at least one row; one without parts holds no subtotals.
-  if (rows.empty() || static_cast<int32_t>(rows.size()) == last) return false;
+  // Without a subtotal row there is nothing to build again; a table without parts holds none.
+  if (!anySum || static_cast<int32_t>(rows.size()) == last) return false;
   for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
     runtime::Guard([&] { grid.RemoveItem(*it); });
   }

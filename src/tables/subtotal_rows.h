@@ -19,7 +19,7 @@ void AddSubtotalRows(Component& c, const SubtotalColumns& columns);
 
 // For a sort of the result table that must not treat the subtotal and spacer rows as parts:
 // takes them out (the data rows without an object id) and returns true when the chosen kind is
-// one that adds subtotals and the table held any. The caller sorts the parts, then puts the
+// one that adds subtotals and the table held a subtotal row (a caption in column 1, no id). The caller sorts the parts, then puts the
 // subtotals back with AddSubtotalsOfChosenKind, as the merge builds them.
 bool TakeOutSubtotalRows(Component& c);
 void AddSubtotalsOfChosenKind(Component& c);
