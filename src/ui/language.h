@@ -14,10 +14,10 @@
 
 namespace velmora {
 
-// The 22 message texts get their built-in Russian texts.
+// The message texts get their built-in Russian texts.
 void SetMessagesRussian(Component& c);
 
-// Sets every window text that has a key, then the 22 message texts, from the language file at
+// Sets every window text that has a key, then the message texts, from the language file at
 // FileName; a key the file lacks gives the text's English default.
 void ApplyLanguageFile(Component& c, const std::string& FileName);
 
