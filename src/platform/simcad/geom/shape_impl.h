@@ -61,6 +61,11 @@ struct Solid::Impl {
   gp_Trsf placement;   // from the geometry's frame to the world
   TopoDS_Shape shape;  // the geometry's shape at that placement (a location, no copy)
 
+  // A copy that was only moved keeps the solid it was moved from (itself turned or as made) and
+  // the offset: its box is that solid's box moved.
+  std::shared_ptr<const Impl> boxFrom;
+  Vec3 boxOffset{};
+
   mutable std::once_flag massOnce;
   mutable std::optional<Result<MassProperties>> mass;
   mutable std::once_flag boxOnce;
