@@ -11,6 +11,7 @@
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepAlgoAPI_Section.hxx>
+#include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
@@ -18,6 +19,7 @@
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <Bnd_Box.hxx>
 #include <ElCLib.hxx>
 #include <ElSLib.hxx>
 #include <IntAna_QuadQuadGeo.hxx>
@@ -201,10 +203,53 @@ Result<Region> RegionOfEdges(const TopoDS_Shape& edges, const gp_Pln& plane, con
   return Region(std::make_shared<const Region::Impl>(regionShape, normal, PropertiesOf(regionShape, normal)));
 }
 
-// The general path: the kernel's boolean section of the solid with a face of the plane.
-Result<Region> ByBooleans(const TopoDS_Shape& shape, const gp_Pln& plane, double reach, const Vec3& normal) {
+// The faces of the solid that the plane may meet: those whose enclosing box it cuts or comes
+// within the tolerance of. The others add nothing to the section, and leaving them out spares
+// the boolean section their edges.
+TopoDS_Shape FacesNear(const Solid::Impl& impl, const gp_Pln& plane, double tolerance) {
+  Solid::Impl::Geometry& g = *impl.geometry;
+  std::call_once(g.facesOnce, [&g] {
+    for (TopExp_Explorer f(g.shape, TopAbs_FACE); f.More(); f.Next()) {
+      Bnd_Box b;
+      BRepBndLib::Add(f.Current(), b, false);
+      if (b.IsVoid()) continue;
+      Box3 box;
+      b.Get(box.min[0], box.min[1], box.min[2], box.max[0], box.max[1], box.max[2]);
+      g.faces.push_back({TopoDS::Face(f.Current()), box});
+    }
+  });
+  // The plane in the shape's frame.
+  const gp_Trsf toShape = impl.placement.Inverted();
+  const gp_Pln local = plane.Transformed(toShape);
+  const gp_XYZ origin = local.Location().XYZ();
+  const gp_XYZ normal = local.Axis().Direction().XYZ();
+  TopoDS_Compound near;
+  BRep_Builder builder;
+  builder.MakeCompound(near);
+  const TopLoc_Location placement(impl.placement);
+  for (const Solid::Impl::Geometry::FaceBox& fb : g.faces) {
+    double lowest = HUGE_VAL, highest = -HUGE_VAL;
+    for (int corner = 0; corner < 8; ++corner) {
+      const gp_XYZ c((corner & 1) ? fb.box.max[0] : fb.box.min[0], (corner & 2) ? fb.box.max[1] : fb.box.min[1],
+                     (corner & 4) ? fb.box.max[2] : fb.box.min[2]);
+      const double d = (c - origin).Dot(normal);
+      lowest = std::min(lowest, d);
+      highest = std::max(highest, d);
+    }
+    if (lowest > tolerance || highest < -tolerance) continue;
+    builder.Add(near, fb.face.Moved(placement));
+  }
+  return near;
+}
+
+// The general path: the kernel's boolean section of the faces the plane may meet with a face
+// of the plane.
+Result<Region> ByBooleans(const Solid::Impl& impl, const gp_Pln& plane, double reach, double tolerance,
+                          const Vec3& normal) {
+  const TopoDS_Shape faces = FacesNear(impl, plane, tolerance);
+  if (!TopExp_Explorer(faces, TopAbs_FACE).More()) return Misses();
   const TopoDS_Face planeFace = BRepBuilderAPI_MakeFace(plane, -reach, reach, -reach, reach).Face();
-  BRepAlgoAPI_Section section(shape, planeFace, false);
+  BRepAlgoAPI_Section section(faces, planeFace, false);
   section.Approximation(false);
   section.ComputePCurveOn1(false);
   section.ComputePCurveOn2(false);
@@ -452,7 +497,7 @@ Result<Region> SectionOf(const Solid& solid, const Solid::Impl& impl, const Vec3
       AnalyticSection analytic(impl.shape, plane, tolerance);
       if (const std::optional<TopoDS_Shape> edges = analytic.Edges()) return RegionOfEdges(*edges, plane, normal);
     }
-    return ByBooleans(impl.shape, plane, reach, normal);
+    return ByBooleans(impl, plane, reach, tolerance, normal);
   });
 }
 

@@ -8,9 +8,11 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <Standard_Failure.hxx>
 #include <TopLoc_Location.hxx>
+#include <TopoDS_Face.hxx>
 #include <TopoDS_Shape.hxx>
 #include <gp_Pnt.hxx>
 #include <gp_Trsf.hxx>
@@ -51,6 +53,14 @@ struct Solid::Impl {
     TopoDS_Shape shape;
     std::once_flag integralsOnce;
     std::optional<Result<VolumeIntegrals>> integrals;
+    // Each face with its enclosing box in the shape's frame, for sections to leave out the
+    // faces a plane cannot meet. Made by the first section of the shape.
+    struct FaceBox {
+      TopoDS_Face face;
+      Box3 box;
+    };
+    std::once_flag facesOnce;
+    std::vector<FaceBox> faces;
   };
 
   explicit Impl(TopoDS_Shape s) : geometry(std::make_shared<Geometry>(s)), shape(std::move(s)) {}
