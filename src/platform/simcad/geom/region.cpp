@@ -234,20 +234,20 @@ Result<Region> Region::Transformed(const Matrix4& motion) const {
   auto trsf = ToTrsf(motion);
   if (!trsf) return {trsf.GetStatus(), trsf.Message()};
   // Area, perimeter and moments stay; the centroid and the curves' ends move with the region.
-  auto movePoint = [&](const Vec3& p) {
-    gp_XYZ q(p[0], p[1], p[2]);
-    trsf->Transforms(q);
-    return ToVec3(q);
-  };
-  RegionProperties moved = impl_->properties;
-  moved.centroid = movePoint(moved.centroid);
-  for (BoundaryCurve& c : moved.curves) {
-    c.start = movePoint(c.start);
-    c.end = movePoint(c.end);
-  }
-  gp_XYZ n(impl_->normal[0], impl_->normal[1], impl_->normal[2]);
-  n.Multiply(trsf->VectorialPart());
   return Guarded<Region>("transform", [&] {
+    auto movePoint = [&](const Vec3& p) {
+      gp_XYZ q(p[0], p[1], p[2]);
+      trsf->Transforms(q);
+      return ToVec3(q);
+    };
+    RegionProperties moved = impl_->properties;
+    moved.centroid = movePoint(moved.centroid);
+    for (BoundaryCurve& c : moved.curves) {
+      c.start = movePoint(c.start);
+      c.end = movePoint(c.end);
+    }
+    gp_XYZ n(impl_->normal[0], impl_->normal[1], impl_->normal[2]);
+    n.Multiply(trsf->VectorialPart());
     return Region(std::make_shared<const Impl>(impl_->faces.Moved(TopLoc_Location(*trsf)), ToVec3(n), std::move(moved)));
   });
 }
