@@ -2,10 +2,11 @@
 // circles are cut analytically: the plane meets each edge at points found in closed form, and
 // each face along a line or a conic between those points. Everything else, and every touching
 // contact (the plane through a vertex, along an edge or face, tangent to a curve), goes through
-// the kernel's general boolean section. Both paths end in the same face building.
+// the kernel's general boolean section of the faces the plane may meet. Both paths end in the
+// same region building: the edges chained into loops, the loops nested into faces.
 #include <algorithm>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include <BRepAdaptor_Curve.hxx>
@@ -143,7 +144,6 @@ bool Inside(const gp_Pnt2d& point, const std::vector<gp_Pnt2d>& polygon) {
   }
   return inside;
 }
-
 
 // The region bounded by the section edges, built from its loops: a loop held by an even number
 // of others is the outer loop of a piece, and each loop held by an odd number is a hole of the
