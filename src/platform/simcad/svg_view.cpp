@@ -212,9 +212,10 @@ class Painter {
                   double deflection) {
     const auto axes = view.Axes();
     // Curves keep their shape at a thousandth of the solid's size, however large it is.
-    const geom::Box3 box = solid.BoundingBox();
-    const double size = geom::Norm(geom::Subtract(box.max, box.min));
-    if (std::isfinite(size)) deflection = std::max(deflection, size * 1e-3);
+    if (const auto box = solid.BoundingBox(); box.Ok()) {
+      const double size = geom::Norm(geom::Subtract(box->max, box->min));
+      if (std::isfinite(size)) deflection = std::max(deflection, size * 1e-3);
+    }
     for (const geom::Polyline2& edge :
          geom::VisibleEdges(solid, view.target, axes[2], axes[0], deflection)) {
       std::vector<Point2> points;
