@@ -155,18 +155,20 @@ TEST(Accuracy, SphereIsItsDiameterInEveryOrientation) {
   }
 }
 
-// Solids with equal smallest moments have no unique axes: what the method gives is written
-// down in docs/measurement.md, and it repeats exactly, in a fresh world and in the same one.
+// Solids with equal principal moments: the directions inside their eigenspace come from the
+// edges of their sections, so that they measure their true sizes however they are turned (the
+// table of docs/measurement.md), in the same order every run, in a fresh world and in one
+// already used. Round ones (a sphere, a disc, a bar) keep their bounding box.
 struct EqualMomentsCase {
   const char* name;
   std::function<simcad::geom::Solid()> make;
   Pose pose;
-  Sizes documented;
+  Sizes expected;
 };
 
 class EqualMoments : public ::testing::TestWithParam<EqualMomentsCase> {};
 
-TEST_P(EqualMoments, GiveTheDocumentedSizesEveryRun) {
+TEST_P(EqualMoments, MeasureTheirTrueSizesEveryRun) {
   const EqualMomentsCase& c = GetParam();
   auto measure = [&](MeasureWorld& w) {
     const cad::EntityPtr solid = w.AddSolid(c.make(), c.pose);
@@ -184,34 +186,64 @@ TEST_P(EqualMoments, GiveTheDocumentedSizesEveryRun) {
   }
   MeasureWorld second;
   const Sizes fresh = measure(second);
-  EXPECT_EQ(once, c.documented);
+  EXPECT_EQ(once, c.expected) << "measured " << once[0] << " " << once[1] << " " << once[2];
   EXPECT_EQ(again, once);
   EXPECT_EQ(fresh, once);
 }
 
+simcad::geom::Solid Cube50() { return shapes::Box(50, 50, 50); }
+simcad::geom::Solid SquarePlate() { return shapes::Box(400, 400, 6); }
+// 400 x 400 x 20 with a 300 x 300 opening: a square frame, its two in-plane moments equal.
+simcad::geom::Solid SquareFrame() {
+  return shapes::Extrude({{0, 0}, {400, 0}, {400, 400}, {0, 400}}, 20,
+                         {{{50, 50}, {350, 50}, {350, 350}, {50, 350}}});
+}
+// 60 x 60, wall 4, length 600 along Z.
+simcad::geom::Solid SquareTube() {
+  return shapes::Extrude({{0, 0}, {60, 0}, {60, 60}, {0, 60}}, 600, {{{4, 4}, {56, 4}, {56, 56}, {4, 56}}});
+}
+
+const Pose kAsBuilt{};
+const Pose kZ30{{{0, 0, 1, 30}}, {}};
+const Pose kZ45{{{0, 0, 1, 45}}, {}};
+const Pose kX5{{{1, 0, 0, 5}}, {}};
+const Pose kX30{{{1, 0, 0, 30}}, {}};
+const Pose kX60{{{1, 0, 0, 60}}, {}};
+const Pose kZ30X40{{{0, 0, 1, 30}, {1, 0, 0, 40}}, {}};
+const Pose kX10Y20Z30{{{1, 0, 0, 10}, {0, 1, 0, 20}, {0, 0, 1, 30}}, {}};
+const Pose kAxis111Moved{{{1, 1, 1, 33}}, {-75.5, 12.25, 3000}};
+
 INSTANTIATE_TEST_SUITE_P(
     Measure, EqualMoments,
     ::testing::Values(
-        // Three equal moments are reported as the world axes: a cube counts as lying along them
-        // and is measured by its bounding box, right only when it does.
-        EqualMomentsCase{"CubeAlongAxes", [] { return shapes::Box(50, 50, 50); }, {}, {50, 50, 50}},
-        EqualMomentsCase{"CubeZ30", [] { return shapes::Box(50, 50, 50); }, {{{0, 0, 1, 30}}, {}},
-                         {68.3013, 68.3013, 50}},
-        EqualMomentsCase{"CubeX10Y20Z30", [] { return shapes::Box(50, 50, 50); },
-                         {{{1, 0, 0, 10}, {0, 1, 0, 20}, {0, 0, 1, 30}}, {}},
-                         {81.6645, 68.5219, 71.5306}},
-        // A square plate along the axes keeps its bounding box (the 45-degree shortcut).
-        EqualMomentsCase{"SquarePlateAlongAxes", [] { return shapes::Box(500, 500, 10); }, {},
-                         {500, 500, 10}},
-        // Turned about its normal, its edges show the turn and the rotated copy finds it.
-        EqualMomentsCase{"SquarePlateZ30", [] { return shapes::Box(500, 500, 10); },
-                         {{{0, 0, 1, 30}}, {}}, {500, 500, 10}},
-        // Tilted off Z, a diagonal is taken for the smallest-moment axis: the plate's box in
-        // the frame of its diagonals.
-        EqualMomentsCase{"SquarePlateX60", [] { return shapes::Box(500, 500, 10); },
-                         {{{1, 0, 0, 60}}, {}}, {707.1068, 707.1068, 10}},
-        EqualMomentsCase{"SquarePlateX10Y20Z30", [] { return shapes::Box(500, 500, 10); },
-                         {{{1, 0, 0, 10}, {0, 1, 0, 20}, {0, 0, 1, 30}}, {}}, {500, 500, 10}}),
+        EqualMomentsCase{"CubeAlongAxes", Cube50, kAsBuilt, {50, 50, 50}},
+        EqualMomentsCase{"CubeZ30", Cube50, kZ30, {50, 50, 50}},
+        EqualMomentsCase{"CubeZ45", Cube50, kZ45, {50, 50, 50}},
+        EqualMomentsCase{"CubeX5", Cube50, kX5, {50, 50, 50}},
+        EqualMomentsCase{"CubeZ30X40", Cube50, kZ30X40, {50, 50, 50}},
+        EqualMomentsCase{"CubeX10Y20Z30", Cube50, kX10Y20Z30, {50, 50, 50}},
+        EqualMomentsCase{"CubeAxis111Moved", Cube50, kAxis111Moved, {50, 50, 50}},
+        EqualMomentsCase{"Block100x100x50X30", [] { return shapes::Box(100, 100, 50); }, kX30, {100, 100, 50}},
+        EqualMomentsCase{"SquarePlateAlongAxes", SquarePlate, kAsBuilt, {400, 400, 6}},
+        EqualMomentsCase{"SquarePlateZ30", SquarePlate, kZ30, {400, 400, 6}},
+        EqualMomentsCase{"SquarePlateZ45", SquarePlate, kZ45, {400, 400, 6}},
+        EqualMomentsCase{"SquarePlateX5", SquarePlate, kX5, {400, 400, 6}},
+        EqualMomentsCase{"SquarePlateX60", SquarePlate, kX60, {400, 400, 6}},
+        EqualMomentsCase{"SquarePlateZ30X40", SquarePlate, kZ30X40, {400, 400, 6}},
+        EqualMomentsCase{"SquarePlateX10Y20Z30", SquarePlate, kX10Y20Z30, {400, 400, 6}},
+        EqualMomentsCase{"SquareFrameAlongAxes", SquareFrame, kAsBuilt, {400, 400, 20}},
+        EqualMomentsCase{"SquareFrameZ45", SquareFrame, kZ45, {400, 400, 20}},
+        EqualMomentsCase{"SquareFrameX5", SquareFrame, kX5, {400, 400, 20}},
+        EqualMomentsCase{"SquareFrameX10Y20Z30", SquareFrame, kX10Y20Z30, {400, 400, 20}},
+        EqualMomentsCase{"SquareTubeAlongAxes", SquareTube, kAsBuilt, {60, 60, 600}},
+        EqualMomentsCase{"SquareTubeZ30", SquareTube, kZ30, {600, 60, 60}},
+        EqualMomentsCase{"SquareTubeX60", SquareTube, kX60, {600, 60, 60}},
+        EqualMomentsCase{"SquareTubeZ30X40", SquareTube, kZ30X40, {600, 60, 60}},
+        EqualMomentsCase{"SquareTubeX10Y20Z30", SquareTube, kX10Y20Z30, {600, 60, 60}},
+        // Round: no straight edge across the unique axis, the CAD's directions and today's box.
+        EqualMomentsCase{"RoundDiscAlongAxes", [] { return shapes::Cylinder(200, 6); }, kAsBuilt, {400, 400, 6}},
+        EqualMomentsCase{"RoundDiscX60", [] { return shapes::Cylinder(200, 6); }, kX60, {400, 400, 6}},
+        EqualMomentsCase{"RoundBarZ30", [] { return shapes::Cylinder(20, 500); }, kZ30, {40, 40, 500}}),
     [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
