@@ -2,11 +2,13 @@
 // refines that axis, and the longest section edge onto X.
 #include "measure/section_refinement.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "measure/cad_access.h"
 #include "measure/geometry_helpers.h"
+#include "platform/cad/region.h"
 
 namespace velmora {
 namespace {
@@ -17,8 +19,36 @@ using measure_detail::SolidOf;
 
 // Moves per pass of the section walk (i = 0 to 12).
 constexpr int kLastMove = 12;
-// A centroid drift within this in both x and y is no tilt.
-constexpr double kDriftTolerance = 0.0001;
+// Two sections agree when each of their four values (perimeter, area, the two moments) agrees
+// to this fraction. The values scale with the first, second and fourth power of the drawing
+// unit, so a comparison at a fixed number of decimals would walk another road in metres than
+// in millimetres.
+constexpr double kSameSection = 1e-7;
+// A centroid drift within this fraction of the distance travelled, in both x and y, is no tilt
+// (a tilt that small turns by 0: the arccosine snaps at eight decimals).
+constexpr double kDriftPerTravel = 1e-6;
+
+// The four values of the section as the region reports them, unrounded.
+SectionProps SectionValues(const cad::RegionPtr& region) {
+  SectionProps props;
+  runtime::Guard([&] { props.Perimeter = Deref(region).Perimeter(); });
+  runtime::Guard([&] { props.Area = Deref(region).Area(); });
+  runtime::Guard([&] {
+    const auto moments = Deref(region).PrincipalMoments();
+    props.Moment1 = moments[0];
+    props.Moment2 = moments[1];
+  });
+  return props;
+}
+
+bool Agree(double a, double b) {
+  return std::fabs(a - b) <= kSameSection * std::max(std::fabs(a), std::fabs(b));
+}
+
+bool SectionsAgree(const SectionProps& a, const SectionProps& b) {
+  return Agree(a.Perimeter, b.Perimeter) && Agree(a.Area, b.Area) && Agree(a.Moment1, b.Moment1) &&
+         Agree(a.Moment2, b.Moment2);
+}
 
 // The section of the solid by the plane z = 0 of the axis arrays; empty when none was made.
 cad::RegionPtr SectionAtZero(Component& c, const cad::EntityPtr& solid) {
@@ -63,7 +93,7 @@ void RefineAxisBySections(Component& c, const cad::EntityPtr& solid, double step
   // since it was taken.
   const cad::Point3 c0 = SectionCentroid(section);
   double travelled = 0;
-  SectionProps prev = GetSectionProps(section);
+  SectionProps prev = SectionValues(section);
 
   // Walks until two consecutive sections agree (a straight run); the other ends return.
   for (int i = 0; i <= kLastMove; ++i) {
@@ -79,8 +109,8 @@ void RefineAxisBySections(Component& c, const cad::EntityPtr& solid, double step
       runtime::Guard([&] { SolidOf(solid).Move(c.vars.AxisOrigin, {0, 0, -travelled}); });
       return;
     }
-    const SectionProps cur = GetSectionProps(section);
-    if (cur == prev) break;
+    const SectionProps cur = SectionValues(section);
+    if (SectionsAgree(cur, prev)) break;
     // After the last move of a pass prev keeps the properties of the pass's twelfth section,
     // which the first move back returns to.
     if (i < kLastMove) prev = cur;
@@ -96,7 +126,8 @@ void RefineAxisBySections(Component& c, const cad::EntityPtr& solid, double step
   if (travelled == 0) return;
   const cad::Point3 centroid = SectionCentroid(section);
   cad::Point3 shift = GetCentroidShift(c0, centroid, travelled);
-  if (std::fabs(shift[0]) <= kDriftTolerance && std::fabs(shift[1]) <= kDriftTolerance) return;
+  const double tolerance = kDriftPerTravel * std::fabs(travelled);
+  if (std::fabs(shift[0]) <= tolerance && std::fabs(shift[1]) <= tolerance) return;
   AlignAxisToZ(c, solid, shift, true);
 }
 

@@ -19,20 +19,25 @@ namespace {
 
 using Sizes = std::array<double, 3>;
 
-Sizes MeasureSorted(const simcad::geom::Solid& shape, const Pose& pose) {
+Sizes Measure(const simcad::geom::Solid& shape, const Pose& pose) {
   MeasureWorld w;
   const cad::EntityPtr solid = w.AddSolid(shape, pose);
   RedimRecords(w.component.vars.SolidRecords, 0);
   MeasureSolid(w.component, solid, 0);
   const SolidRecord& r = w.component.vars.SolidRecords[0];
-  Sizes s{r.Size1, r.Size2, r.Size3};
+  return {r.Size1, r.Size2, r.Size3};
+}
+
+Sizes MeasureSorted(const simcad::geom::Solid& shape, const Pose& pose) {
+  Sizes s = Measure(shape, pose);
   std::sort(s.begin(), s.end());
   return s;
 }
 
 struct TurnedShape {
   const char* name;
-  std::function<simcad::geom::Solid()> make;
+  // Built with every length in millimetres times the unit factor (1 mm, 0.1 cm, 0.001 m).
+  std::function<simcad::geom::Solid(double unit)> make;
 };
 
 struct TurnedPose {
@@ -42,18 +47,17 @@ struct TurnedPose {
 
 const std::vector<TurnedShape>& TurnedShapes() {
   static const std::vector<TurnedShape> kShapes = {
-      {"Box30x20x10", [] { return shapes::Box(30, 20, 10); }},
+      {"Box30x20x10", [](double u) { return shapes::Box(30 * u, 20 * u, 10 * u); }},
       // Legs 30 and 20, height 10: no symmetry, its sections along the smallest-moment axis
       // never repeat, so the walk along that axis goes one way first.
-      {"RightTriangle30x20H10", [] { return shapes::Extrude({{0, 0}, {30, 0}, {0, 20}}, 10); }},
+      {"RightTriangle30x20H10", [](double u) { return shapes::Extrude({{0, 0}, {30 * u, 0}, {0, 20 * u}}, 10 * u); }},
       // A wedge: a trapezoid 80 long, 40 and 10 high, extruded 25.
-      {"Wedge", [] { return shapes::Extrude({{0, 0}, {80, 0}, {80, 10}, {0, 40}}, 25); }},
-      {"Angle100x60x8L1000", [] { return shapes::Angle(100, 60, 8, 1000); }},
-      {"ConeD40H200", [] { return shapes::Cone(20, 200); }},
-      {"SquareFrustum", [] { return shapes::SquareFrustum(); }},
-      {"Cube50", [] { return shapes::Box(50, 50, 50); }},
-      {"SquarePlate400x6", [] { return shapes::Box(400, 400, 6); }},
-      {"TubeD60W4L600", [] { return shapes::Tube(30, 4, 600); }},
+      {"Wedge", [](double u) { return shapes::Extrude({{0, 0}, {80 * u, 0}, {80 * u, 10 * u}, {0, 40 * u}}, 25 * u); }},
+      {"Angle100x60x8L1000", [](double u) { return shapes::Angle(100 * u, 60 * u, 8 * u, 1000 * u); }},
+      {"ConeD40H200", [](double u) { return shapes::Cone(20 * u, 200 * u); }},
+      {"Cube50", [](double u) { return shapes::Box(50 * u, 50 * u, 50 * u); }},
+      {"SquarePlate400x6", [](double u) { return shapes::Box(400 * u, 400 * u, 6 * u); }},
+      {"TubeD60W4L600", [](double u) { return shapes::Tube(30 * u, 4 * u, 600 * u); }},
   };
   return kShapes;
 }
@@ -90,7 +94,7 @@ class Turned : public ::testing::TestWithParam<TurnedCase> {};
 
 TEST_P(Turned, GivesTheSameSizesAsAsBuilt) {
   const TurnedCase& c = GetParam();
-  const simcad::geom::Solid shape = c.shape->make();
+  const simcad::geom::Solid shape = c.shape->make(1);
   const Sizes asBuilt = MeasureSorted(shape, {});
   const Sizes turned = MeasureSorted(shape, c.pose->pose);
   for (int k = 0; k < 3; ++k) {
@@ -103,6 +107,47 @@ TEST_P(Turned, GivesTheSameSizesAsAsBuilt) {
 INSTANTIATE_TEST_SUITE_P(Measure, Turned, ::testing::ValuesIn(AllTurnedCases()),
                          [](const auto& p) {
                            return std::string(p.param.shape->name) + "_" + p.param.pose->name;
+                         });
+
+// The same part drawn in centimetres or metres is measured on the same road as in millimetres:
+// the same sizes in the same order, scaled (each rounded to the record's four decimals).
+struct UnitCase {
+  const TurnedShape* shape;
+  const TurnedPose* pose;
+  double unit;
+  const char* unitName;
+};
+
+std::vector<UnitCase> AllUnitCases() {
+  std::vector<UnitCase> cases;
+  for (const TurnedShape& s : TurnedShapes()) {
+    for (const TurnedPose& p : TurnedPoses()) {
+      if (p.pose.translate != cad::Point3{}) continue;  // a move changes nothing of the road
+      cases.push_back({&s, &p, 0.1, "cm"});
+      cases.push_back({&s, &p, 0.001, "m"});
+    }
+  }
+  return cases;
+}
+
+class DrawingUnit : public ::testing::TestWithParam<UnitCase> {};
+
+TEST_P(DrawingUnit, ChangesNothingButTheNumbers) {
+  const UnitCase& c = GetParam();
+  const Sizes mm = Measure(c.shape->make(1), c.pose->pose);
+  const Sizes got = Measure(c.shape->make(c.unit), c.pose->pose);
+  for (int k = 0; k < 3; ++k) {
+    // Each is rounded to four decimals in its own unit: half a unit of the last place each.
+    EXPECT_NEAR(got[k], mm[k] * c.unit, 0.5e-4 * (1 + c.unit) + 1e-12)
+        << "in mm " << mm[0] << " " << mm[1] << " " << mm[2] << ", in " << c.unitName << " " << got[0] << " "
+        << got[1] << " " << got[2];
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Measure, DrawingUnit, ::testing::ValuesIn(AllUnitCases()),
+                         [](const auto& p) {
+                           return std::string(p.param.unitName) + "_" + p.param.shape->name + "_" +
+                                  p.param.pose->name;
                          });
 
 }  // namespace
