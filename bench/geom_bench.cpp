@@ -61,7 +61,7 @@ BENCHMARK(BM_SectionWithProperties)->DenseRange(0, 3)->Unit(benchmark::kMicrosec
 // A solid that the plane misses (answered from the bounding box).
 void BM_SectionMissing(benchmark::State& state) {
   const Solid solid = Solid::Box({30, 20, 100}).Value().Transformed(kTurn).Value();
-  solid.BoundingBox();
+  (void)solid.BoundingBox();
   for (auto _ : state) benchmark::DoNotOptimize(solid.Section({0, 0, 1000}, {1, 0, 1000}, {0, 1, 1000}).Ok());
 }
 BENCHMARK(BM_SectionMissing)->Unit(benchmark::kMicrosecond);
@@ -73,8 +73,8 @@ void BM_MassAndBoundingBoxOfTurnedSolid(benchmark::State& state) {
   double angle = 0.1;
   for (auto _ : state) {
     const Solid turned = solid.Transformed(Matrix4::Rotation({1, 2, 3}, {1, 2, 3}, angle += 0.01)).Value();
-    benchmark::DoNotOptimize(turned.Mass());
-    benchmark::DoNotOptimize(turned.BoundingBox());
+    benchmark::DoNotOptimize(turned.Mass().Value());
+    benchmark::DoNotOptimize(turned.BoundingBox().Value());
   }
   state.SetLabel(shape.name);
 }

@@ -61,6 +61,12 @@ Placement Placement::FromMatrix(const geom::Matrix4& motion) {
 
 namespace {
 
+// E_OUTOFMEMORY.
+constexpr int32_t kErrOutOfMemory = -2147024882;
+
+// The one place where a kernel status becomes the automation error the system sees:
+// kErrInvalidArgument for a bad argument, E_OUTOFMEMORY when the kernel ran out of memory,
+// kErrFail for every other failure.
 [[noreturn]] void ThrowStatus(geom::Status status, const std::string& message) {
   switch (status) {
     case geom::Status::kInvalidArgument:
@@ -74,8 +80,16 @@ namespace {
     case geom::Status::kKernelFailure:
     case geom::Status::kOk:
       break;
+    case geom::Status::kOutOfMemory:
+      throw runtime::Error(kErrOutOfMemory, "Out of memory: " + message);
   }
   throw runtime::Error(runtime::kErrFail, std::string(geom::StatusText(status)) + ": " + message);
+}
+
+template <class T>
+const T& ValueOrThrow(const geom::Result<T>& result) {
+  if (!result) ThrowStatus(result.GetStatus(), result.Message());
+  return *result;
 }
 
 }  // namespace
@@ -105,24 +119,30 @@ template class KernelEntity<RegionEntity, cad::Region, geom::Region, RegionSourc
 
 // ---- SolidEntity ----
 
+std::optional<geom::Box3> SolidEntity::Bounds() const {
+  const auto box = shape_.BoundingBox();
+  if (!box) return std::nullopt;
+  return *box;
+}
+
 double SolidEntity::Volume() {
   Enter("Volume");
-  return shape_.Mass().volume;
+  return ValueOrThrow(shape_.Mass()).volume;
 }
 
 cad::Point3 SolidEntity::Centroid() {
   Enter("Centroid");
-  return shape_.Mass().centroid;
+  return ValueOrThrow(shape_.Mass()).centroid;
 }
 
 std::array<double, 3> SolidEntity::PrincipalMoments() {
   Enter("PrincipalMoments");
-  return shape_.Mass().moments;
+  return ValueOrThrow(shape_.Mass()).moments;
 }
 
 std::array<double, 9> SolidEntity::PrincipalDirections() {
   Enter("PrincipalDirections");
-  const auto mass = shape_.Mass();
+  const geom::MassProperties mass = ValueOrThrow(shape_.Mass());
   std::array<double, 9> out{};
   for (int k = 0; k < 3; ++k) {
     for (int j = 0; j < 3; ++j) out[3 * k + j] = mass.directions[k][j];

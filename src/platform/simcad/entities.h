@@ -75,7 +75,8 @@ class SolidEntity : public KernelEntity<SolidEntity, cad::Solid3D, geom::Solid, 
   const char* ClassName() const override { return "Solid3D"; }
   const char* DxfName() const override { return "3DSOLID"; }
   const char* AcDbName() const override { return "AcDb3dSolid"; }
-  std::optional<geom::Box3> Bounds() const override { return shape_.BoundingBox(); }
+  // Empty when the kernel cannot box the solid.
+  std::optional<geom::Box3> Bounds() const override;
 
   double Volume() override;
   cad::Point3 Centroid() override;

@@ -81,7 +81,7 @@ class BoundingBoxes : public ::testing::TestWithParam<PlacedBoxCase> {};
 
 TEST_P(BoundingBoxes, AreTightInEveryPlacement) {
   const auto& [c, placement] = GetParam();
-  const Box3 box = testing::Placed(c.make(), placement.motion).BoundingBox();
+  const Box3 box = *testing::Placed(c.make(), placement.motion).BoundingBox();
   const Box3 expected = c.expected(placement.motion);
   testing::ExpectVecNear(box.min, expected.min, 1e-9, "min");
   testing::ExpectVecNear(box.max, expected.max, 1e-9, "max");

@@ -54,7 +54,7 @@ class MassOfPrimitives : public ::testing::TestWithParam<PlacedMassCase> {};
 
 TEST_P(MassOfPrimitives, MatchFormulasInEveryPlacement) {
   const auto& [c, placement] = GetParam();
-  const MassProperties mass = testing::Placed(c.make(), placement.motion).Mass();
+  const MassProperties mass = *testing::Placed(c.make(), placement.motion).Mass();
   EXPECT_NEAR(mass.volume, c.volume, c.volume * 1e-13);
   testing::ExpectVecNear(mass.centroid, placement.motion.ApplyToPoint(c.centroid), 1e-10, "centroid");
   for (int i = 0; i < 3; ++i) EXPECT_NEAR(mass.moments[i], c.moments[i], c.moments[2] * 1e-12) << "moment " << i;
@@ -92,7 +92,7 @@ struct DirectionCase {
 class PrincipalDirectionForm : public ::testing::TestWithParam<DirectionCase> {};
 
 TEST_P(PrincipalDirectionForm, RepeatsTheFixedForm) {
-  const MassProperties mass = GetParam().make().Mass();
+  const MassProperties mass = *GetParam().make().Mass();
   for (int i = 0; i < 3; ++i) {
     testing::ExpectVecNear(mass.directions[i], GetParam().directions[i], 1e-12, "direction " + std::to_string(i));
   }
@@ -142,7 +142,7 @@ TEST(PrincipalDirectionForm, AlwaysFormsARightHandedFrameForEqualPairs) {
   // (u, n x u) with n: u x (n x u) = n, so the frame is right-handed whichever side n is on.
   for (const Solid& solid : {testing::Make(Solid::Cylinder(20, 100)), testing::Make(Solid::Cylinder(50, 10)),
                              Turned(Solid::Cylinder(20, 100), {1, 1, 0}, 0.3)}) {
-    const MassProperties m = solid.Mass();
+    const MassProperties m = *solid.Mass();
     EXPECT_NEAR(Dot(Cross(m.directions[0], m.directions[1]), m.directions[2]), 1, 1e-12);
   }
 }

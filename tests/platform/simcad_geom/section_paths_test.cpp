@@ -34,7 +34,7 @@ TEST(SectionPaths, AnalyticAndBooleanSectionsAgree) {
   std::uniform_real_distribution<double> unit(-1, 1);
   int compared = 0;
   for (const auto& [name, solid] : Solids()) {
-    const Box3 box = solid.BoundingBox();
+    const Box3 box = *solid.BoundingBox();
     for (int i = 0; i < 40; ++i) {
       // A plane through a point of the box with a random normal; every fifth one square to Z.
       Vec3 p{};

@@ -185,7 +185,7 @@ TEST(SectionLoops, SplitSectionKeepsEveryPiece) {
 
 TEST(SectionFailures, PlaneThatMissesOrPointsThatSpanNoPlane) {
   const Solid box = testing::Placed(testing::Make(Solid::Box({30, 20, 10})), testing::Placements()[2].motion);
-  const Box3 b = box.BoundingBox();
+  const Box3 b = *box.BoundingBox();
   const double above = b.max[2] + 1e-3;
   EXPECT_EQ(box.Section({0, 0, above}, {1, 0, above}, {0, 1, above}).GetStatus(), Status::kPlaneMissesSolid);
   // Outside the box's corner although inside its bounding box's slab in z.

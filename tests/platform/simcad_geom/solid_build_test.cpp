@@ -23,8 +23,8 @@ TEST(Extrusion, EitherProfileOrientationGivesTheSameSolid) {
   // The L of a 30 x 10 foot and a 10 x 30 leg: A = 300 + 200 = 500, V = 500 * 4.
   const Profile counterClockwise{{0, 0, 0}, {30, 0, 0}, {30, 10, 0}, {10, 10, 0}, {10, 30, 0}, {0, 30, 0}};
   const Profile clockwise(counterClockwise.rbegin(), counterClockwise.rend());
-  const MassProperties a = testing::Make(Solid::Extrusion(counterClockwise, {}, 4)).Mass();
-  const MassProperties b = testing::Make(Solid::Extrusion(clockwise, {}, 4)).Mass();
+  const MassProperties a = *testing::Make(Solid::Extrusion(counterClockwise, {}, 4)).Mass();
+  const MassProperties b = *testing::Make(Solid::Extrusion(clockwise, {}, 4)).Mass();
   EXPECT_NEAR(a.volume, 2000, 1e-10);
   EXPECT_NEAR(b.volume, 2000, 1e-10);
   // Centroid x = (300 * 15 + 200 * 5) / 500 = 11, by symmetry y = 11.
@@ -36,7 +36,7 @@ TEST(Extrusion, ClockwiseArcBulgeIsNegative) {
   // A half disc of r 10 below the x axis: from (10, 0) to (-10, 0) the arc runs through
   // (0, -10), clockwise, so bulge -1; the straight edge closes it. V = 50 pi * 2, centroid
   // y = -4 r / (3 pi).
-  const MassProperties m = testing::Make(Solid::Extrusion({{10, 0, -1}, {-10, 0, 0}}, {}, 2)).Mass();
+  const MassProperties m = *testing::Make(Solid::Extrusion({{10, 0, -1}, {-10, 0, 0}}, {}, 2)).Mass();
   EXPECT_NEAR(m.volume, 100 * kPi, 1e-10);
   testing::ExpectVecNear(m.centroid, {0, -40 / (3 * kPi), 1}, 1e-12);
 }
@@ -82,10 +82,10 @@ TEST(Files, ReadEverySolidOfABrepOrStepFileInOrder) {
                            Solid::ReadStep(kFixtures + "box_and_cylinder.step")}) {
     ASSERT_TRUE(read.Ok()) << read.Message();
     ASSERT_EQ(read->size(), 2u);
-    EXPECT_NEAR((*read)[0].Mass().volume, 6000, 1e-9);
-    testing::ExpectVecNear((*read)[0].Mass().centroid, {5, 10, 15}, 1e-9);
-    EXPECT_NEAR((*read)[1].Mass().volume, 250 * kPi, 1e-9);
-    testing::ExpectVecNear((*read)[1].Mass().centroid, {100, 0, 5}, 1e-9);
+    EXPECT_NEAR((*read)[0].Mass()->volume, 6000, 1e-9);
+    testing::ExpectVecNear((*read)[0].Mass()->centroid, {5, 10, 15}, 1e-9);
+    EXPECT_NEAR((*read)[1].Mass()->volume, 250 * kPi, 1e-9);
+    testing::ExpectVecNear((*read)[1].Mass()->centroid, {100, 0, 5}, 1e-9);
   }
 }
 
@@ -105,9 +105,9 @@ TEST(Files, KernelTextRoundTripsAPlacedSolid) {
   const Solid tube = testing::Placed(testing::Tube(), testing::Placements()[2].motion);
   const auto back = Solid::FromBrepText(tube.BrepText());
   ASSERT_TRUE(back.Ok()) << back.Message();
-  EXPECT_NEAR(back->Mass().volume, tube.Mass().volume, 1e-9);
-  testing::ExpectVecNear(back->Mass().centroid, tube.Mass().centroid, 1e-9);
-  testing::ExpectVecNear(back->BoundingBox().min, tube.BoundingBox().min, 1e-9);
+  EXPECT_NEAR(back->Mass()->volume, tube.Mass()->volume, 1e-9);
+  testing::ExpectVecNear(back->Mass()->centroid, tube.Mass()->centroid, 1e-9);
+  testing::ExpectVecNear(back->BoundingBox()->min, tube.BoundingBox()->min, 1e-9);
   EXPECT_EQ(Solid::FromBrepText("garbage").GetStatus(), Status::kNoSolid);
 }
 
@@ -139,8 +139,8 @@ TEST(Transformed, AcceptsRigidMotionsOnly) {
   noisy(3, 3) = 1;
   const auto moved = box.Transformed(noisy);
   ASSERT_TRUE(moved.Ok()) << moved.Message();
-  EXPECT_NEAR(moved->Mass().volume, 6000, 1e-9);
-  EXPECT_NEAR(moved->Mass().moments[0], 250000, 1e-6);
+  EXPECT_NEAR(moved->Mass()->volume, 6000, 1e-9);
+  EXPECT_NEAR(moved->Mass()->moments[0], 250000, 1e-6);
 }
 
 TEST(Transformed, ThereAndBackRestoresTheSolid) {
@@ -154,18 +154,18 @@ TEST(Transformed, ThereAndBackRestoresTheSolid) {
   const Vec3 t = inverse.ApplyToVector({m(0, 3), m(1, 3), m(2, 3)});
   for (int i = 0; i < 3; ++i) inverse(i, 3) = -t[i];
   const Solid back = testing::Placed(testing::Placed(cone, m), inverse);
-  testing::ExpectVecNear(back.BoundingBox().min, {-20, -20, 0}, 1e-10);
-  testing::ExpectVecNear(back.BoundingBox().max, {20, 20, 90}, 1e-10);
-  testing::ExpectVecNear(back.Mass().centroid, {0, 0, 22.5}, 1e-10);
+  testing::ExpectVecNear(back.BoundingBox()->min, {-20, -20, 0}, 1e-10);
+  testing::ExpectVecNear(back.BoundingBox()->max, {20, 20, 90}, 1e-10);
+  testing::ExpectVecNear(back.Mass()->centroid, {0, 0, 22.5}, 1e-10);
 }
 
 TEST(Solid, CopiesShareTheShapeAndStayUnchangedByMotions) {
   const Solid box = testing::Make(Solid::Box({30, 20, 10}));
   const Solid copy = box;
   const Solid moved = testing::Placed(copy, Matrix4::Translation({5, 0, 0}));
-  testing::ExpectVecNear(box.Mass().centroid, {15, 10, 5}, 0);
-  testing::ExpectVecNear(copy.BoundingBox().min, {0, 0, 0}, 0);
-  testing::ExpectVecNear(moved.Mass().centroid, {20, 10, 5}, 1e-12);
+  testing::ExpectVecNear(box.Mass()->centroid, {15, 10, 5}, 0);
+  testing::ExpectVecNear(copy.BoundingBox()->min, {0, 0, 0}, 0);
+  testing::ExpectVecNear(moved.Mass()->centroid, {20, 10, 5}, 1e-12);
 }
 
 }  // namespace

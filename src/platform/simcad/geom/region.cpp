@@ -151,9 +151,9 @@ Vec3 InPlane(const Vec3& n) {
 
 }  // namespace
 
-const Region::Impl::Properties& Region::Impl::Get() const {
-  std::call_once(propertiesOnce, [this] {
-    Properties& p = properties;
+RegionProperties PropertiesOf(const TopoDS_Shape& faces, const Vec3& normal) {
+  RegionProperties p;
+  {
     GProp_GProps props;
     BRepGProp::SurfaceProperties(faces, props);
     const double sign = props.Mass() < 0 ? -1.0 : 1.0;
@@ -196,23 +196,39 @@ const Region::Impl::Properties& Region::Impl::Get() const {
         if (w.Value().ShapeType() == TopAbs_WIRE && !w.Value().IsSame(outer)) append(TopoDS::Wire(w.Value()), true);
       }
     }
-  });
-  return properties;
+  }
+  return p;
 }
 
 Region::Region(std::shared_ptr<const Impl> impl) : impl_(std::move(impl)) {}
 
-double Region::Area() const { return impl_->Get().area; }
-double Region::Perimeter() const { return impl_->Get().perimeter; }
-Vec3 Region::Centroid() const { return impl_->Get().centroid; }
-std::array<double, 2> Region::PrincipalMoments() const { return impl_->Get().moments; }
+double Region::Area() const { return impl_->properties.area; }
+double Region::Perimeter() const { return impl_->properties.perimeter; }
+Vec3 Region::Centroid() const { return impl_->properties.centroid; }
+std::array<double, 2> Region::PrincipalMoments() const { return impl_->properties.moments; }
 Vec3 Region::Normal() const { return impl_->normal; }
-std::vector<BoundaryCurve> Region::Curves() const { return impl_->Get().curves; }
+std::vector<BoundaryCurve> Region::Curves() const { return impl_->properties.curves; }
 
 Result<Region> Region::Transformed(const Matrix4& motion) const {
   auto trsf = ToTrsf(motion);
   if (!trsf) return {trsf.GetStatus(), trsf.Message()};
-  return Region(std::make_shared<const Impl>(impl_->faces.Moved(TopLoc_Location(*trsf)), motion.ApplyToVector(impl_->normal)));
+  // Area, perimeter and moments stay; the centroid and the curves' ends move with the region.
+  auto movePoint = [&](const Vec3& p) {
+    gp_XYZ q(p[0], p[1], p[2]);
+    trsf->Transforms(q);
+    return ToVec3(q);
+  };
+  RegionProperties moved = impl_->properties;
+  moved.centroid = movePoint(moved.centroid);
+  for (BoundaryCurve& c : moved.curves) {
+    c.start = movePoint(c.start);
+    c.end = movePoint(c.end);
+  }
+  gp_XYZ n(impl_->normal[0], impl_->normal[1], impl_->normal[2]);
+  n.Multiply(trsf->VectorialPart());
+  return Guarded<Region>("transform", [&] {
+    return Region(std::make_shared<const Impl>(impl_->faces.Moved(TopLoc_Location(*trsf)), ToVec3(n), std::move(moved)));
+  });
 }
 
 }  // namespace simcad::geom

@@ -19,7 +19,8 @@ enum class Status {
   kFileNotFound,
   kReadFailed,        // a file that exists but cannot be read as that format
   kNoSolid,           // a file that holds no solid
-  kKernelFailure,     // the kernel could not build the shape
+  kKernelFailure,     // the kernel failed on the shape (it threw, or gave no result)
+  kOutOfMemory,       // the kernel ran out of memory
 };
 
 // A short English name of the status ("plane misses solid").

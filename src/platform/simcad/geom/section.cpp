@@ -96,7 +96,7 @@ Result<Region> RegionOfEdges(const TopoDS_Shape& edges, const gp_Pln& plane, con
     for (const TopoDS_Face& piece : pieces) builder.Add(compound, piece);
     regionShape = compound;
   }
-  return Region(std::make_shared<const Region::Impl>(regionShape, normal));
+  return Region(std::make_shared<const Region::Impl>(regionShape, normal, PropertiesOf(regionShape, normal)));
 }
 
 // The general path: the kernel's boolean section of the solid with a face of the plane.
@@ -326,7 +326,9 @@ Result<Region> SectionOf(const Solid& solid, const Solid::Impl& impl, const Vec3
   const Vec3 normal = Scale(n, 1 / nn);
 
   // A plane that leaves every corner of the box strictly on one side misses the solid.
-  const Box3 box = solid.BoundingBox();
+  const Result<Box3> bounds = solid.BoundingBox();
+  if (!bounds) return {bounds.GetStatus(), bounds.Message()};
+  const Box3& box = *bounds;
   const double reach = Norm(Subtract(box.max, box.min)) + 1;
   double lowest = HUGE_VAL, highest = -HUGE_VAL;
   for (int corner = 0; corner < 8; ++corner) {
@@ -339,7 +341,7 @@ Result<Region> SectionOf(const Solid& solid, const Solid::Impl& impl, const Vec3
   const double tolerance = 1e-9 * reach;
   if (lowest > tolerance || highest < -tolerance) return Misses();
 
-  try {
+  return Guarded<Region>("section", [&]() -> Result<Region> {
     // The plane's origin at the foot of the box centre, so that the plane face covers the solid.
     const Vec3 centre = Scale(Add(box.min, box.max), 0.5);
     const Vec3 onPlane = Subtract(centre, Scale(normal, Dot(Subtract(centre, p1), normal)));
@@ -349,9 +351,7 @@ Result<Region> SectionOf(const Solid& solid, const Solid::Impl& impl, const Vec3
       if (const std::optional<TopoDS_Shape> edges = analytic.Edges()) return RegionOfEdges(*edges, plane, normal);
     }
     return ByBooleans(impl.shape, plane, reach, normal);
-  } catch (const Standard_Failure& failure) {
-    return {Status::kKernelFailure, std::string("section: ") + failure.GetMessageString()};
-  }
+  });
 }
 
 }  // namespace simcad::geom

@@ -1,45 +1,90 @@
-// The kernel-side state behind Solid and Region, and conversions to and from the kernel's types.
+// The kernel-side state behind Solid and Region, the one boundary at which kernel exceptions
+// become statuses, and conversions to and from the kernel's types.
 // Internal to the kernel: only its own sources include this header.
 #pragma once
 
+#include <memory>
 #include <mutex>
+#include <new>
+#include <optional>
+#include <string>
 
+#include <Standard_Failure.hxx>
+#include <TopLoc_Location.hxx>
 #include <TopoDS_Shape.hxx>
 #include <gp_Pnt.hxx>
 #include <gp_Trsf.hxx>
 #include <gp_Vec.hxx>
 
+#include "platform/simcad/geom/principal_axes.h"
 #include "platform/simcad/geom/region.h"
 #include "platform/simcad/geom/solid.h"
 
 namespace simcad::geom {
 
+// Runs kernel code that returns a Result<T> (or a T): a kernel exception becomes kKernelFailure
+// and an allocation failure kOutOfMemory, so that no exception of the kernel leaves it.
+template <class T, class F>
+Result<T> Guarded(const std::string& what, F&& body) {
+  try {
+    return body();
+  } catch (const Standard_Failure& failure) {
+    const char* message = failure.GetMessageString();
+    return {Status::kKernelFailure,
+            what + ": " + failure.DynamicType()->Name() + (message != nullptr && *message ? std::string(" ") + message : "")};
+  } catch (const std::bad_alloc&) {
+    return {Status::kOutOfMemory, what};
+  }
+}
+
+// What the volume integration gives of a shape in its own frame; a placed solid turns it.
+struct VolumeIntegrals {
+  double volume = 0;
+  Vec3 centroid{};
+  Tensor3 inertia{};  // about the centroid, axes parallel to the frame's
+};
+
 struct Solid::Impl {
-  explicit Impl(TopoDS_Shape s) : shape(std::move(s)) {}
-  TopoDS_Shape shape;
+  // The shape as built or read, shared by every placed copy, and its integrals, computed once.
+  struct Geometry {
+    explicit Geometry(TopoDS_Shape s) : shape(std::move(s)) {}
+    TopoDS_Shape shape;
+    std::once_flag integralsOnce;
+    std::optional<Result<VolumeIntegrals>> integrals;
+  };
+
+  explicit Impl(TopoDS_Shape s) : geometry(std::make_shared<Geometry>(s)), shape(std::move(s)) {}
+  Impl(std::shared_ptr<Geometry> g, const gp_Trsf& p)
+      : geometry(std::move(g)), placement(p), shape(geometry->shape.Moved(TopLoc_Location(p))) {}
+
+  std::shared_ptr<Geometry> geometry;
+  gp_Trsf placement;   // from the geometry's frame to the world
+  TopoDS_Shape shape;  // the geometry's shape at that placement (a location, no copy)
 
   mutable std::once_flag massOnce;
-  mutable MassProperties mass;
+  mutable std::optional<Result<MassProperties>> mass;
   mutable std::once_flag boxOnce;
-  mutable Box3 box;
+  mutable std::optional<Result<Box3>> box;
+};
+
+// A region's properties, computed once when the region is made and moved with it.
+struct RegionProperties {
+  double area = 0;
+  double perimeter = 0;
+  Vec3 centroid{};
+  std::array<double, 2> moments{};
+  std::vector<BoundaryCurve> curves;
 };
 
 struct Region::Impl {
-  Impl(TopoDS_Shape f, const Vec3& n) : faces(std::move(f)), normal(n) {}
+  Impl(TopoDS_Shape f, const Vec3& n, RegionProperties p) : faces(std::move(f)), normal(n), properties(std::move(p)) {}
   TopoDS_Shape faces;  // one face, or a compound of the faces of a section in several pieces
   Vec3 normal;
-
-  struct Properties {
-    double area = 0;
-    double perimeter = 0;
-    Vec3 centroid{};
-    std::array<double, 2> moments{};
-    std::vector<BoundaryCurve> curves;
-  };
-  mutable std::once_flag propertiesOnce;
-  mutable Properties properties;
-  const Properties& Get() const;
+  RegionProperties properties;
 };
+
+// The properties of a region's faces (kernel code: call it inside Guarded).
+RegionProperties PropertiesOf(const TopoDS_Shape& faces, const Vec3& normal);
 
 inline gp_Pnt ToPnt(const Vec3& p) { return gp_Pnt(p[0], p[1], p[2]); }
 inline Vec3 ToVec3(const gp_Pnt& p) { return {p.X(), p.Y(), p.Z()}; }

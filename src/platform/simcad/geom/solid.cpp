@@ -49,12 +49,10 @@ Solid Wrap(TopoDS_Shape shape) { return Solid(std::make_shared<const Solid::Impl
 // Runs a kernel construction; a kernel exception becomes kKernelFailure.
 template <class F>
 Result<Solid> Build(const char* what, F&& make) {
-  try {
-    return Wrap(make());
-  } catch (const Standard_Failure& failure) {
-    return {Status::kKernelFailure, std::string(what) + ": " + failure.GetMessageString()};
-  }
+  return Guarded<Solid>(what, [&] { return Wrap(make()); });
 }
+
+bool HasFace(const TopoDS_Shape& shape) { return TopExp_Explorer(shape, TopAbs_FACE).More(); }
 
 // One profile edge: a straight segment or the arc of that bulge to the next vertex.
 TopoDS_Edge ProfileEdge(const ProfileVertex& from, const ProfileVertex& to) {
@@ -114,7 +112,9 @@ Result<TopoDS_Wire> ProfileWire(const Profile& profile, bool counterClockwise, c
 // The solids of a shape read from a file, in file order.
 Result<std::vector<Solid>> SolidsOf(const TopoDS_Shape& shape, const std::string& path) {
   std::vector<Solid> solids;
-  for (TopExp_Explorer e(shape, TopAbs_SOLID); e.More(); e.Next()) solids.push_back(Wrap(e.Current()));
+  for (TopExp_Explorer e(shape, TopAbs_SOLID); e.More(); e.Next()) {
+    if (HasFace(e.Current())) solids.push_back(Wrap(e.Current()));
+  }
   if (solids.empty()) return {Status::kNoSolid, path};
   return solids;
 }
@@ -181,7 +181,7 @@ Result<Solid> Solid::Sphere(double radius) {
 
 Result<Solid> Solid::Extrusion(const Profile& outer, const std::vector<Profile>& holes, double height) {
   if (!Positive(height)) return Invalid("extrusion height not positive");
-  try {
+  return Guarded<Solid>("extrusion", [&]() -> Result<Solid> {
     auto outerWire = ProfileWire(outer, true, "profile");
     if (!outerWire) return {outerWire.GetStatus(), outerWire.Message()};
     BRepBuilderAPI_MakeFace face(gp_Pln(), *outerWire, true);
@@ -198,33 +198,31 @@ Result<Solid> Solid::Extrusion(const Profile& outer, const std::vector<Profile>&
     ShapeUpgrade_UnifySameDomain unify(face.Face(), true, true, false);
     unify.Build();
     return Wrap(BRepPrimAPI_MakePrism(unify.Shape(), gp_Vec(0, 0, height)).Shape());
-  } catch (const Standard_Failure& failure) {
-    return {Status::kKernelFailure, std::string("extrusion: ") + failure.GetMessageString()};
-  }
+  });
 }
 
 Result<std::vector<Solid>> Solid::ReadBrep(const std::string& path) {
   if (!std::filesystem::is_regular_file(path)) return {Status::kFileNotFound, path};
-  TopoDS_Shape shape;
-  BRep_Builder builder;
-  try {
+  auto read = Guarded<std::vector<Solid>>(path, [&]() -> Result<std::vector<Solid>> {
+    TopoDS_Shape shape;
+    BRep_Builder builder;
     if (!BRepTools::Read(shape, path.c_str(), builder) || shape.IsNull()) return {Status::kReadFailed, path};
-  } catch (const Standard_Failure&) {
-    return {Status::kReadFailed, path};
-  }
-  return SolidsOf(shape, path);
+    return SolidsOf(shape, path);
+  });
+  if (read.GetStatus() == Status::kKernelFailure) return {Status::kReadFailed, read.Message()};
+  return read;
 }
 
 Result<std::vector<Solid>> Solid::ReadStep(const std::string& path) {
   if (!std::filesystem::is_regular_file(path)) return {Status::kFileNotFound, path};
-  try {
+  auto read = Guarded<std::vector<Solid>>(path, [&]() -> Result<std::vector<Solid>> {
     STEPControl_Reader reader;
     if (reader.ReadFile(path.c_str()) != IFSelect_RetDone) return {Status::kReadFailed, path};
     reader.TransferRoots();
     return SolidsOf(reader.OneShape(), path);
-  } catch (const Standard_Failure&) {
-    return {Status::kReadFailed, path};
-  }
+  });
+  if (read.GetStatus() == Status::kKernelFailure) return {Status::kReadFailed, read.Message()};
+  return read;
 }
 
 std::string Solid::BrepText() const {
@@ -234,53 +232,125 @@ std::string Solid::BrepText() const {
 }
 
 Result<Solid> Solid::FromBrepText(std::string_view text) {
-  std::istringstream in{std::string(text)};
-  TopoDS_Shape shape;
-  BRep_Builder builder;
-  try {
+  auto read = Guarded<Solid>("solid text", [&]() -> Result<Solid> {
+    std::istringstream in{std::string(text)};
+    TopoDS_Shape shape;
+    BRep_Builder builder;
     BRepTools::Read(shape, in, builder);
-  } catch (const Standard_Failure&) {
-    return {Status::kReadFailed, "solid text"};
-  }
-  TopExp_Explorer e(shape, TopAbs_SOLID);
-  if (shape.IsNull() || !e.More()) return {Status::kNoSolid, "solid text"};
-  return Wrap(e.Current());
+    if (shape.IsNull()) return {Status::kNoSolid, "solid text"};
+    for (TopExp_Explorer e(shape, TopAbs_SOLID); e.More(); e.Next()) {
+      if (HasFace(e.Current())) return Wrap(e.Current());
+    }
+    return {Status::kNoSolid, "solid text"};
+  });
+  if (read.GetStatus() == Status::kKernelFailure) return {Status::kReadFailed, read.Message()};
+  return read;
 }
 
 Result<Solid> Solid::Transformed(const Matrix4& motion) const {
   auto trsf = ToTrsf(motion);
   if (!trsf) return {trsf.GetStatus(), trsf.Message()};
-  return Wrap(impl_->shape.Moved(TopLoc_Location(*trsf)));
+  return Guarded<Solid>("transform", [&] {
+    return Solid(std::make_shared<const Impl>(impl_->geometry, trsf->Multiplied(impl_->placement)));
+  });
 }
 
-MassProperties Solid::Mass() const {
-  std::call_once(impl_->massOnce, [this] {
-    GProp_GProps props;
-    BRepGProp::VolumeProperties(impl_->shape, props);
-    const gp_Mat inertia = props.MatrixOfInertia();  // about the centroid, world-parallel axes
-    Tensor3 tensor{};
-    for (int i = 0; i < 3; ++i) {
-      for (int j = 0; j < 3; ++j) tensor[i][j] = inertia(i + 1, j + 1);
+namespace {
+
+VolumeIntegrals IntegralsOf(const TopoDS_Shape& shape) {
+  GProp_GProps props;
+  BRepGProp::VolumeProperties(shape, props);
+  const gp_Mat inertia = props.MatrixOfInertia();  // about the centroid, frame-parallel axes
+  VolumeIntegrals v;
+  v.volume = props.Mass();
+  v.centroid = ToVec3(props.CentreOfMass());
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 0; j < 3; ++j) v.inertia[i][j] = inertia(i + 1, j + 1);
+  }
+  return v;
+}
+
+// The integrals of the geometry at a placement: the centroid moved, the tensor turned (R I R^T).
+MassProperties Placed(const VolumeIntegrals& v, const gp_Trsf& placement) {
+  MassProperties mass;
+  mass.volume = v.volume;
+  Tensor3 tensor = v.inertia;
+  if (placement.Form() == gp_Identity) {
+    mass.centroid = v.centroid;
+  } else {
+    gp_XYZ c(v.centroid[0], v.centroid[1], v.centroid[2]);
+    placement.Transforms(c);
+    mass.centroid = ToVec3(c);
+    const gp_Mat r = placement.VectorialPart();
+    if (placement.Form() != gp_Translation) {
+      Tensor3 ri{};  // R I
+      for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+          for (int k = 0; k < 3; ++k) ri[i][j] += r(i + 1, k + 1) * v.inertia[k][j];
+        }
+      }
+      for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+          double sum = 0;
+          for (int k = 0; k < 3; ++k) sum += ri[i][k] * r(j + 1, k + 1);
+          tensor[i][j] = sum;
+        }
+      }
+      for (int i = 0; i < 3; ++i) {  // exactly symmetric, as the integration gives it
+        for (int j = i + 1; j < 3; ++j) tensor[i][j] = tensor[j][i] = (tensor[i][j] + tensor[j][i]) / 2;
+      }
     }
-    const PrincipalAxes axes = PrincipalAxesOf(tensor);
-    MassProperties& mass = impl_->mass;
-    mass.volume = props.Mass();
-    mass.centroid = ToVec3(props.CentreOfMass());
-    mass.moments = axes.moments;
-    mass.directions = axes.directions;
-  });
-  return impl_->mass;
+  }
+  const PrincipalAxes axes = PrincipalAxesOf(tensor);
+  mass.moments = axes.moments;
+  mass.directions = axes.directions;
+  return mass;
 }
 
-Box3 Solid::BoundingBox() const {
-  std::call_once(impl_->boxOnce, [this] {
-    // On the exact geometry, without the shapes' tolerances: tight for analytic faces.
-    Bnd_Box box;
-    BRepBndLib::AddOptimal(impl_->shape, box, false, false);
-    Box3& b = impl_->box;
-    box.Get(b.min[0], b.min[1], b.min[2], b.max[0], b.max[1], b.max[2]);
+}  // namespace
+
+Result<MassProperties> Solid::Mass() const {
+  std::call_once(impl_->massOnce, [this] {
+    Impl::Geometry& g = *impl_->geometry;
+    std::call_once(g.integralsOnce, [&g] {
+      g.integrals = Guarded<VolumeIntegrals>("mass properties", [&g] { return IntegralsOf(g.shape); });
+    });
+    const Result<VolumeIntegrals>& v = *g.integrals;
+    if (!v) {
+      impl_->mass.emplace(v.GetStatus(), v.Message());
+    } else {
+      impl_->mass.emplace(Placed(*v, impl_->placement));
+    }
   });
-  return impl_->box;
+  return *impl_->mass;
+}
+
+namespace {
+
+// The kernel's tight box of the exact geometry; where the tight box fails (a face the
+// optimisation cannot handle) or gives nothing, the kernel's enclosing box of the geometry.
+Result<Box3> BoxOf(const TopoDS_Shape& shape) {
+  Bnd_Box box;
+  try {
+    // On the exact geometry, without the shapes' tolerances: tight for analytic faces.
+    BRepBndLib::AddOptimal(shape, box, false, false);
+  } catch (const Standard_Failure&) {
+    box.SetVoid();
+  }
+  if (box.IsVoid()) BRepBndLib::Add(shape, box, false);
+  if (box.IsVoid()) return {Status::kKernelFailure, "the solid has no extents"};
+  Box3 b;
+  box.Get(b.min[0], b.min[1], b.min[2], b.max[0], b.max[1], b.max[2]);
+  return b;
+}
+
+}  // namespace
+
+Result<Box3> Solid::BoundingBox() const {
+  std::call_once(impl_->boxOnce, [this] {
+    impl_->box.emplace(Guarded<Box3>("bounding box", [this] { return BoxOf(impl_->shape); }));
+  });
+  return *impl_->box;
 }
 
 Result<Region> Solid::Section(const Vec3& p1, const Vec3& p2, const Vec3& p3) const {

@@ -58,19 +58,24 @@ class Solid {
   // The profile minus the holes (each inside it, none touching), extruded along +Z by height.
   static Result<Solid> Extrusion(const Profile& outer, const std::vector<Profile>& holes, double height);
   // Every solid of the file, in file order; kFileNotFound, kReadFailed or kNoSolid otherwise.
+  // A solid without a single face (an empty shell some files carry) is no solid and is left out.
   static Result<std::vector<Solid>> ReadBrep(const std::string& path);
   static Result<std::vector<Solid>> ReadStep(const std::string& path);
   // The solid as the kernel's native text and back (for saving solids that have no shape fields).
   std::string BrepText() const;
   static Result<Solid> FromBrepText(std::string_view text);
 
-  // A copy moved by the rigid motion; kNotRigid for any other matrix.
+  // A copy moved by the rigid motion; kNotRigid for any other matrix. The copy shares the shape
+  // and changes only its placement.
   Result<Solid> Transformed(const Matrix4& motion) const;
 
-  // Computed once per shape and cached; copies share the cache.
-  MassProperties Mass() const;
-  // The tight world-axis-aligned box of the exact geometry.
-  Box3 BoundingBox() const;
+  // The volume is integrated once per shape; a moved or turned copy moves the centroid and turns
+  // the inertia tensor of those integrals. Cached; copies share the cache. kKernelFailure or
+  // kOutOfMemory when the kernel fails on the shape.
+  Result<MassProperties> Mass() const;
+  // The tight world-axis-aligned box of the exact geometry (the kernel's enclosing box where its
+  // tight box fails on a face). Cached; kKernelFailure or kOutOfMemory when no box can be made.
+  Result<Box3> BoundingBox() const;
   // The cross-section with the plane through the three points: kDegeneratePlane when they do not
   // span a plane, kPlaneMissesSolid when the plane does not cut the solid.
   Result<Region> Section(const Vec3& p1, const Vec3& p2, const Vec3& p3) const;

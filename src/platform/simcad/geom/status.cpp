@@ -14,6 +14,7 @@ const char* StatusText(Status status) {
     case Status::kReadFailed: return "file cannot be read";
     case Status::kNoSolid: return "no solid in the file";
     case Status::kKernelFailure: return "the geometry kernel failed";
+    case Status::kOutOfMemory: return "out of memory";
   }
   return "unknown status";
 }
