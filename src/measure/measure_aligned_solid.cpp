@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "measure/cad_access.h"
@@ -49,6 +50,38 @@ cad::Point3 OrientedByReach(const cad::EntityPtr& solid, const cad::Point3& dir)
   return dir;
 }
 
+struct SmallestMoment {
+  bool shared = false;
+  // With exactly two equal smallest moments and no straight edge across the unique direction:
+  // that direction (unit, across Z after the smallest-moment axis was turned onto Z).
+  std::optional<cad::Point3> roundAxis;
+};
+
+SmallestMoment ReadSmallestMoment(const cad::EntityPtr& solid) {
+  SmallestMoment result;
+  std::array<double, 3> moments{};
+  if (!runtime::Guard([&] { moments = SolidOf(solid).PrincipalMoments(); })) return result;
+  const int k = static_cast<int>(std::min_element(moments.begin(), moments.end()) - moments.begin());
+  int equal = 0;
+  int unique = -1;
+  for (int i = 0; i < 3; ++i) {
+    if (i == k) continue;
+    if (EqualToFiveDigits(moments[i], moments[k])) {
+      ++equal;
+    } else {
+      unique = i;
+    }
+  }
+  result.shared = equal > 0;
+  if (equal != 1) return result;
+  const PrincipalFrame frame = ReadPrincipalFrame(solid);
+  if (frame.fromSections || !frame.haveDirections) return result;
+  const cad::Point3 n{frame.directions[3 * unique], frame.directions[3 * unique + 1],
+                      frame.directions[3 * unique + 2]};
+  if (std::hypot(n[0], n[1]) > 0) result.roundAxis = n;
+  return result;
+}
+
 }  // namespace
 
 void MeasureAlignedSolid(Component& c, const cad::EntityPtr& solid, int32_t index) {
@@ -60,8 +93,23 @@ void MeasureAlignedSolid(Component& c, const cad::EntityPtr& solid, int32_t inde
   // The range is read once: all three refinements walk with the same step.
   const AxisRange rangeZ = GetAxisRange(box.min, box.max, "Z");
   const double step = GetSectionStep(rangeZ, kSectionDivisor);
-  for (int n = 0; n < kRefinements; ++n) RefineAxisBySections(c, solid, step);
-  AlignLongestSectionEdgeToX(c, solid);
+  // A smallest moment shared by two or three directions leaves no axis for the walk to refine:
+  // the axis on Z is one direction of many, and the drift of sections across it (say across a
+  // diameter of a turned part whose profile is not symmetric along its axis) would tilt a solid
+  // that already lies on its principal axes.
+  const SmallestMoment smallest = ReadSmallestMoment(solid);
+  if (!smallest.shared) {
+    for (int n = 0; n < kRefinements; ++n) RefineAxisBySections(c, solid, step);
+  }
+  if (smallest.roundAxis) {
+    // A round solid whose two smallest moments are equal (a disc, a short turned part) has no
+    // straight edge across its axis, and the longest edge of its section along the axis may be
+    // slanted: its axis of revolution, now across Z, is turned onto Y instead.
+    const cad::Point3& n = *smallest.roundAxis;
+    runtime::Guard([&] { SolidOf(solid).Rotate(c.vars.AxisOrigin, std::atan2(n[0], n[1])); });
+  } else {
+    AlignLongestSectionEdgeToX(c, solid);
+  }
 
   // When the second read fails, the corners of the first are used.
   runtime::Guard([&] { box = SolidOf(solid).GetBoundingBox(); });

@@ -55,6 +55,10 @@ const std::vector<TurnedShape>& TurnedShapes() {
       {"Wedge", [](double u) { return shapes::Extrude({{0, 0}, {80 * u, 0}, {80 * u, 10 * u}, {0, 40 * u}}, 25 * u); }},
       {"Angle100x60x8L1000", [](double u) { return shapes::Angle(100 * u, 60 * u, 8 * u, 1000 * u); }},
       {"ConeD40H200", [](double u) { return shapes::Cone(20 * u, 200 * u); }},
+      // Short: its two smallest moments are equal (about diameters: 3/80 M (4 R2 + H2) = 255 M
+      // against 0.3 M R2 = 480 M about its axis), and its sections across a diameter drift
+      // along its axis.
+      {"ShortConeD80H20", [](double u) { return shapes::Cone(40 * u, 20 * u); }},
       {"Cube50", [](double u) { return shapes::Box(50 * u, 50 * u, 50 * u); }},
       {"SquarePlate400x6", [](double u) { return shapes::Box(400 * u, 400 * u, 6 * u); }},
       {"TubeD60W4L600", [](double u) { return shapes::Tube(30 * u, 4 * u, 600 * u); }},
