@@ -98,5 +98,29 @@ std::vector<PlacedBoxCase> AllPlacedBoxCases() {
 INSTANTIATE_TEST_SUITE_P(Primitives, BoundingBoxes, ::testing::ValuesIn(AllPlacedBoxCases()),
                          [](const auto& p) { return p.param.shape.name + p.param.placement.name; });
 
+// Motions applied one after another give the box of their product, whichever solid of the chain
+// was boxed first (a moved copy takes its box from the solid it was moved from).
+TEST(BoundingBoxChains, StepwiseMotionsGiveTheBoxOfTheirProduct) {
+  const Matrix4 move1 = Matrix4::Translation({3, -4, 5});
+  const Matrix4 turn = Matrix4::Rotation({1, 0, 2}, {1, 1, 0}, 0.9);
+  const Matrix4 move2 = Matrix4::Translation({-10, 2, 7});
+  for (const BoxCase& c : BoxCases()) {
+    const Solid made = c.make();
+    const Solid moved = testing::Placed(made, move1);
+    const Solid turned = testing::Placed(moved, turn);
+    const Solid movedAgain = testing::Placed(turned, move2);
+    const Solid movedTwice = testing::Placed(movedAgain, move1);
+    (void)made.BoundingBox();  // boxed before its moved copies
+    const std::vector<std::pair<const Solid*, Matrix4>> chain{
+        {&moved, move1}, {&movedTwice, move1 * move2 * turn * move1}, {&movedAgain, move2 * turn * move1}};
+    for (const auto& [solid, product] : chain) {
+      const Box3 box = *solid->BoundingBox();
+      const Box3 expected = c.expected(product);
+      testing::ExpectVecNear(box.min, expected.min, 1e-9, c.name + " min");
+      testing::ExpectVecNear(box.max, expected.max, 1e-9, c.name + " max");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace simcad::geom

@@ -138,6 +138,27 @@ INSTANTIATE_TEST_SUITE_P(
                       {Vec3{0.5, 0, c30}, Vec3{c30, 0, -0.5}, Vec3{0, 1, 0}}}),
     [](const auto& p) { return p.param.name; });
 
+// A solid turned and moved step by step has the mass properties of the product of the steps, and
+// they are the turned integrals of the shape as made: the same, whichever copy is asked first.
+TEST(MassOfPlacedCopies, StepwiseMotionsGiveTheMassOfTheirProduct) {
+  const Matrix4 turn1 = Matrix4::Rotation({1, 0, 2}, {1, 1, 0}, 0.9);
+  const Matrix4 move = Matrix4::Translation({-10, 2, 7});
+  const Matrix4 turn2 = Matrix4::Rotation({0, 3, 0}, {0, 1, 2}, -1.3);
+  for (const MassCase& c : MassCases()) {
+    const Solid stepwise = testing::Placed(testing::Placed(testing::Placed(c.make(), turn1), move), turn2);
+    const Solid atOnce = testing::Placed(c.make(), turn2 * move * turn1);
+    const MassProperties a = *stepwise.Mass();
+    const MassProperties b = *atOnce.Mass();
+    EXPECT_NEAR(a.volume, c.volume, c.volume * 1e-13) << c.name;
+    testing::ExpectVecNear(a.centroid, (turn2 * move * turn1).ApplyToPoint(c.centroid), 1e-10, c.name);
+    testing::ExpectVecNear(a.centroid, b.centroid, 1e-10, c.name);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_NEAR(a.moments[i], c.moments[i], c.moments[2] * 1e-12) << c.name;
+      EXPECT_NEAR(std::abs(Dot(a.directions[i], b.directions[i])), 1, 1e-9) << c.name << " direction " << i;
+    }
+  }
+}
+
 TEST(PrincipalDirectionForm, AlwaysFormsARightHandedFrameForEqualPairs) {
   // (u, n x u) with n: u x (n x u) = n, so the frame is right-handed whichever side n is on.
   for (const Solid& solid : {testing::Make(Solid::Cylinder(20, 100)), testing::Make(Solid::Cylinder(50, 10)),

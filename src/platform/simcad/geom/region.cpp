@@ -9,6 +9,7 @@
 #include <BRepTools.hxx>
 #include <BRepTools_WireExplorer.hxx>
 #include <GCPnts_AbscissaPoint.hxx>
+#include <Geom_BSplineCurve.hxx>
 #include <GProp_GProps.hxx>
 #include <gp_Circ.hxx>
 #include <gp_Elips.hxx>
@@ -48,6 +49,22 @@ bool SameConic(const Walked& a, const Walked& b) {
          std::abs(a.radii[0] - b.radii[0]) <= 1e-9 * scale && std::abs(a.radii[1] - b.radii[1]) <= 1e-9 * scale;
 }
 
+// The exact length of a B-spline of degree 1 (a polyline, as the kernel gives the section curves
+// of free-form faces) between two parameters: straight between its knots.
+double PolylineLength(const BRepAdaptor_Curve& c, double first, double last) {
+  const Handle(Geom_BSplineCurve) spline = c.BSpline();
+  double length = 0;
+  gp_Pnt from = c.Value(first);
+  for (int k = 1; k <= spline->NbKnots(); ++k) {
+    const double t = spline->Knot(k);
+    if (t <= first || t >= last) continue;
+    const gp_Pnt to = c.Value(t);
+    length += from.Distance(to);
+    from = to;
+  }
+  return length + from.Distance(c.Value(last));
+}
+
 Walked Walk(const TopoDS_Edge& edge, bool forward) {
   const BRepAdaptor_Curve c(edge);
   const double first = c.FirstParameter();
@@ -77,10 +94,14 @@ Walked Walk(const TopoDS_Edge& edge, bool forward) {
       w.radii = {ellipse.MajorRadius(), ellipse.MinorRadius()};
       break;
     }
+    case GeomAbs_BSplineCurve:
+      curve.kind = CurveKind::kSpline;
+      curve.length = c.Degree() == 1 ? PolylineLength(c, first, last)
+                                     : GCPnts_AbscissaPoint::Length(c, first, last, kLengthTolerance);
+      break;
     case GeomAbs_Hyperbola:
     case GeomAbs_Parabola:
     case GeomAbs_BezierCurve:
-    case GeomAbs_BSplineCurve:
     case GeomAbs_OffsetCurve:
     case GeomAbs_OtherCurve:
       curve.kind = CurveKind::kSpline;
@@ -213,20 +234,20 @@ Result<Region> Region::Transformed(const Matrix4& motion) const {
   auto trsf = ToTrsf(motion);
   if (!trsf) return {trsf.GetStatus(), trsf.Message()};
   // Area, perimeter and moments stay; the centroid and the curves' ends move with the region.
-  auto movePoint = [&](const Vec3& p) {
-    gp_XYZ q(p[0], p[1], p[2]);
-    trsf->Transforms(q);
-    return ToVec3(q);
-  };
-  RegionProperties moved = impl_->properties;
-  moved.centroid = movePoint(moved.centroid);
-  for (BoundaryCurve& c : moved.curves) {
-    c.start = movePoint(c.start);
-    c.end = movePoint(c.end);
-  }
-  gp_XYZ n(impl_->normal[0], impl_->normal[1], impl_->normal[2]);
-  n.Multiply(trsf->VectorialPart());
   return Guarded<Region>("transform", [&] {
+    auto movePoint = [&](const Vec3& p) {
+      gp_XYZ q(p[0], p[1], p[2]);
+      trsf->Transforms(q);
+      return ToVec3(q);
+    };
+    RegionProperties moved = impl_->properties;
+    moved.centroid = movePoint(moved.centroid);
+    for (BoundaryCurve& c : moved.curves) {
+      c.start = movePoint(c.start);
+      c.end = movePoint(c.end);
+    }
+    gp_XYZ n(impl_->normal[0], impl_->normal[1], impl_->normal[2]);
+    n.Multiply(trsf->VectorialPart());
     return Region(std::make_shared<const Impl>(impl_->faces.Moved(TopLoc_Location(*trsf)), ToVec3(n), std::move(moved)));
   });
 }

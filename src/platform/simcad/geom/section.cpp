@@ -4,13 +4,14 @@
 // contact (the plane through a vertex, along an edge or face, tangent to a curve), goes through
 // the kernel's general boolean section. Both paths end in the same face building.
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <optional>
 
-#include <BOPAlgo_Tools.hxx>
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepAlgoAPI_Section.hxx>
+#include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
@@ -18,13 +19,16 @@
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <Bnd_Box.hxx>
 #include <ElCLib.hxx>
 #include <ElSLib.hxx>
 #include <IntAna_QuadQuadGeo.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
+#include <TopTools_ListOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Edge.hxx>
@@ -46,45 +50,145 @@ constexpr double kTwoPi = 6.283185307179586;
 
 Result<Region> Misses() { return {Status::kPlaneMissesSolid, "section plane"}; }
 
-// The faces of a section's loops that are material. The loops of a section never cross, and the
-// kernel makes a face of every area they bound, the holes too; a face is material when its outer
-// loop lies inside an even number of the other faces' outer loops.
-std::vector<TopoDS_Face> MaterialFaces(const TopoDS_Shape& faces, const gp_Pln& plane) {
-  std::vector<TopoDS_Face> all;
-  for (TopExp_Explorer f(faces, TopAbs_FACE); f.More(); f.Next()) all.push_back(TopoDS::Face(f.Current()));
-  if (all.size() < 2) return all;
-  std::vector<TopoDS_Face> bounded;  // each face's outer loop alone
-  std::vector<gp_Pnt2d> probe;       // a point on each outer loop, in the plane's coordinates
-  for (const TopoDS_Face& face : all) {
-    const TopoDS_Wire outer = BRepTools::OuterWire(face);
-    bounded.push_back(BRepBuilderAPI_MakeFace(plane, outer, true).Face());
-    TopExp_Explorer edge(outer, TopAbs_EDGE);
-    const BRepAdaptor_Curve curve(TopoDS::Edge(edge.Current()));
-    const gp_Pnt p = curve.Value((curve.FirstParameter() + curve.LastParameter()) / 2);
-    double u = 0, v = 0;
-    ElSLib::Parameters(plane, p, u, v);
-    probe.emplace_back(u, v);
-  }
-  std::vector<TopoDS_Face> material;
-  for (size_t i = 0; i < all.size(); ++i) {
-    int depth = 0;
-    for (size_t j = 0; j < all.size(); ++j) {
-      if (j != i && BRepClass_FaceClassifier(bounded[j], probe[i], 1e-7).State() == TopAbs_IN) ++depth;
+// One closed loop of section edges, with what its nesting needs: the polygon of points along
+// it in the plane's coordinates and its signed area (positive counter-clockwise about the
+// plane's normal).
+struct SectionLoop {
+  TopoDS_Wire wire;
+  std::vector<gp_Pnt2d> polygon;
+  double signedArea = 0;
+  int depth = 0;  // how many other loops hold it
+};
+
+// Points along each edge in walking order: the ends of a straight edge, kSamples pieces of any
+// other curve. Enough to tell which loops hold which (the loops of a section never cross).
+constexpr int kSamples = 64;
+
+// The section's edges chained into closed loops at their shared vertices, each loop a wire whose
+// edges are oriented along it; edges that close no loop are left out.
+std::vector<SectionLoop> LoopsOf(const TopoDS_Shape& edges, const gp_Pln& plane) {
+  TopTools_IndexedMapOfShape all;
+  TopExp::MapShapes(edges, TopAbs_EDGE, all);
+  TopTools_IndexedDataMapOfShapeListOfShape byVertex;
+  TopExp::MapShapesAndAncestors(edges, TopAbs_VERTEX, TopAbs_EDGE, byVertex);
+  std::vector<bool> used(static_cast<size_t>(all.Extent()) + 1, false);
+  std::vector<SectionLoop> loops;
+  BRep_Builder builder;
+  for (int start = 1; start <= all.Extent(); ++start) {
+    if (used[start]) continue;
+    SectionLoop loop;
+    builder.MakeWire(loop.wire);
+    TopoDS_Vertex first;
+    TopoDS_Vertex at;
+    int edgeIndex = start;
+    bool closed = false;
+    while (edgeIndex > 0) {
+      used[edgeIndex] = true;
+      TopoDS_Edge edge = TopoDS::Edge(all(edgeIndex));
+      edge.Orientation(TopAbs_FORWARD);
+      TopoDS_Vertex v1, v2;
+      TopExp::Vertices(edge, v1, v2);
+      if (v1.IsNull() || v2.IsNull()) break;
+      const bool forward = at.IsNull() || v1.IsSame(at);
+      if (at.IsNull()) first = v1;
+      at = forward ? v2 : v1;
+      if (!forward) edge.Reverse();
+      builder.Add(loop.wire, edge);
+      const BRepAdaptor_Curve curve(edge);
+      const int pieces = curve.GetType() == GeomAbs_Line ? 1 : kSamples;
+      const double t0 = curve.FirstParameter();
+      const double t1 = curve.LastParameter();
+      for (int k = 0; k < pieces; ++k) {
+        const double t = forward ? t0 + (t1 - t0) * k / pieces : t1 - (t1 - t0) * k / pieces;
+        double u = 0, v = 0;
+        ElSLib::Parameters(plane, curve.Value(t), u, v);
+        loop.polygon.emplace_back(u, v);
+      }
+      if (at.IsSame(first)) {
+        closed = true;
+        break;
+      }
+      edgeIndex = 0;
+      for (const TopoDS_Shape& next : byVertex.FindFromKey(at)) {
+        const int index = all.FindIndex(next);
+        if (index > 0 && !used[index]) {
+          edgeIndex = index;
+          break;
+        }
+      }
     }
-    if (depth % 2 == 0) material.push_back(all[i]);
+    if (!closed || loop.polygon.size() < 2) continue;
+    loop.wire.Closed(true);
+    const std::vector<gp_Pnt2d>& p = loop.polygon;
+    for (size_t k = 0; k < p.size(); ++k) {
+      const gp_Pnt2d& a = p[k];
+      const gp_Pnt2d& b = p[(k + 1) % p.size()];
+      loop.signedArea += (a.X() * b.Y() - b.X() * a.Y()) / 2;
+    }
+    if (loop.signedArea != 0) loops.push_back(std::move(loop));
   }
-  return material;
+  return loops;
 }
 
-// The region bounded by the section edges: loops joined, faces built, holes left open.
+// Whether the point lies inside the polygon (crossings of a ray along +u).
+bool Inside(const gp_Pnt2d& point, const std::vector<gp_Pnt2d>& polygon) {
+  bool inside = false;
+  for (size_t k = 0, prev = polygon.size() - 1; k < polygon.size(); prev = k++) {
+    const gp_Pnt2d& a = polygon[k];
+    const gp_Pnt2d& b = polygon[prev];
+    if ((a.Y() > point.Y()) != (b.Y() > point.Y()) &&
+        point.X() < (b.X() - a.X()) * (point.Y() - a.Y()) / (b.Y() - a.Y()) + a.X()) {
+      inside = !inside;
+    }
+  }
+  return inside;
+}
+
+
+// The region bounded by the section edges, built from its loops: a loop held by an even number
+// of others is the outer loop of a piece, and each loop held by an odd number is a hole of the
+// smallest loop holding it. Edges that close no loop bound nothing.
 Result<Region> RegionOfEdges(const TopoDS_Shape& edges, const gp_Pln& plane, const Vec3& normal) {
   TopExp_Explorer anyEdge(edges, TopAbs_EDGE);
   if (!anyEdge.More()) return Misses();
-  TopoDS_Shape wires;
-  BOPAlgo_Tools::EdgesToWires(edges, wires, true);
-  TopoDS_Shape faces;
-  if (!BOPAlgo_Tools::WiresToFaces(wires, faces)) return Misses();
-  std::vector<TopoDS_Face> pieces = MaterialFaces(faces, plane);
+  std::vector<SectionLoop> loops = LoopsOf(edges, plane);
+  for (SectionLoop& loop : loops) {
+    for (const SectionLoop& other : loops) {
+      if (&other != &loop && std::abs(other.signedArea) > std::abs(loop.signedArea) &&
+          Inside(loop.polygon.front(), other.polygon)) {
+        ++loop.depth;
+      }
+    }
+  }
+  // Each piece: its outer loop counter-clockwise about the normal, its holes clockwise.
+  std::vector<TopoDS_Face> pieces;
+  std::vector<size_t> pieceOfLoop(loops.size(), SIZE_MAX);
+  std::vector<BRepBuilderAPI_MakeFace> makers;
+  for (size_t i = 0; i < loops.size(); ++i) {
+    if (loops[i].depth % 2 != 0) continue;
+    TopoDS_Wire outer = loops[i].wire;
+    if (loops[i].signedArea < 0) outer.Reverse();
+    pieceOfLoop[i] = makers.size();
+    makers.emplace_back(plane, outer, false);
+  }
+  for (size_t i = 0; i < loops.size(); ++i) {
+    if (loops[i].depth % 2 == 0) continue;
+    size_t holder = SIZE_MAX;
+    for (size_t j = 0; j < loops.size(); ++j) {
+      if (loops[j].depth == loops[i].depth - 1 && std::abs(loops[j].signedArea) > std::abs(loops[i].signedArea) &&
+          Inside(loops[i].polygon.front(), loops[j].polygon) &&
+          (holder == SIZE_MAX || std::abs(loops[j].signedArea) < std::abs(loops[holder].signedArea))) {
+        holder = j;
+      }
+    }
+    if (holder == SIZE_MAX) continue;
+    TopoDS_Wire hole = loops[i].wire;
+    if (loops[i].signedArea > 0) hole.Reverse();
+    makers[pieceOfLoop[holder]].Add(hole);
+  }
+  for (BRepBuilderAPI_MakeFace& maker : makers) {
+    if (maker.IsDone()) pieces.push_back(maker.Face());
+  }
   if (pieces.empty()) return Misses();
 
   // A single face stands alone; several stay together as one region.
@@ -99,10 +203,53 @@ Result<Region> RegionOfEdges(const TopoDS_Shape& edges, const gp_Pln& plane, con
   return Region(std::make_shared<const Region::Impl>(regionShape, normal, PropertiesOf(regionShape, normal)));
 }
 
-// The general path: the kernel's boolean section of the solid with a face of the plane.
-Result<Region> ByBooleans(const TopoDS_Shape& shape, const gp_Pln& plane, double reach, const Vec3& normal) {
+// The faces of the solid that the plane may meet: those whose enclosing box it cuts or comes
+// within the tolerance of. The others add nothing to the section, and leaving them out spares
+// the boolean section their edges.
+TopoDS_Shape FacesNear(const Solid::Impl& impl, const gp_Pln& plane, double tolerance) {
+  Solid::Impl::Geometry& g = *impl.geometry;
+  std::call_once(g.facesOnce, [&g] {
+    for (TopExp_Explorer f(g.shape, TopAbs_FACE); f.More(); f.Next()) {
+      Bnd_Box b;
+      BRepBndLib::Add(f.Current(), b, false);
+      if (b.IsVoid()) continue;
+      Box3 box;
+      b.Get(box.min[0], box.min[1], box.min[2], box.max[0], box.max[1], box.max[2]);
+      g.faces.push_back({TopoDS::Face(f.Current()), box});
+    }
+  });
+  // The plane in the shape's frame.
+  const gp_Trsf toShape = impl.placement.Inverted();
+  const gp_Pln local = plane.Transformed(toShape);
+  const gp_XYZ origin = local.Location().XYZ();
+  const gp_XYZ normal = local.Axis().Direction().XYZ();
+  TopoDS_Compound near;
+  BRep_Builder builder;
+  builder.MakeCompound(near);
+  const TopLoc_Location placement(impl.placement);
+  for (const Solid::Impl::Geometry::FaceBox& fb : g.faces) {
+    double lowest = HUGE_VAL, highest = -HUGE_VAL;
+    for (int corner = 0; corner < 8; ++corner) {
+      const gp_XYZ c((corner & 1) ? fb.box.max[0] : fb.box.min[0], (corner & 2) ? fb.box.max[1] : fb.box.min[1],
+                     (corner & 4) ? fb.box.max[2] : fb.box.min[2]);
+      const double d = (c - origin).Dot(normal);
+      lowest = std::min(lowest, d);
+      highest = std::max(highest, d);
+    }
+    if (lowest > tolerance || highest < -tolerance) continue;
+    builder.Add(near, fb.face.Moved(placement));
+  }
+  return near;
+}
+
+// The general path: the kernel's boolean section of the faces the plane may meet with a face
+// of the plane.
+Result<Region> ByBooleans(const Solid::Impl& impl, const gp_Pln& plane, double reach, double tolerance,
+                          const Vec3& normal) {
+  const TopoDS_Shape faces = FacesNear(impl, plane, tolerance);
+  if (!TopExp_Explorer(faces, TopAbs_FACE).More()) return Misses();
   const TopoDS_Face planeFace = BRepBuilderAPI_MakeFace(plane, -reach, reach, -reach, reach).Face();
-  BRepAlgoAPI_Section section(shape, planeFace, false);
+  BRepAlgoAPI_Section section(faces, planeFace, false);
   section.Approximation(false);
   section.ComputePCurveOn1(false);
   section.ComputePCurveOn2(false);
@@ -350,7 +497,7 @@ Result<Region> SectionOf(const Solid& solid, const Solid::Impl& impl, const Vec3
       AnalyticSection analytic(impl.shape, plane, tolerance);
       if (const std::optional<TopoDS_Shape> edges = analytic.Edges()) return RegionOfEdges(*edges, plane, normal);
     }
-    return ByBooleans(impl.shape, plane, reach, normal);
+    return ByBooleans(impl, plane, reach, tolerance, normal);
   });
 }
 

@@ -8,9 +8,11 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <Standard_Failure.hxx>
 #include <TopLoc_Location.hxx>
+#include <TopoDS_Face.hxx>
 #include <TopoDS_Shape.hxx>
 #include <gp_Pnt.hxx>
 #include <gp_Trsf.hxx>
@@ -51,6 +53,14 @@ struct Solid::Impl {
     TopoDS_Shape shape;
     std::once_flag integralsOnce;
     std::optional<Result<VolumeIntegrals>> integrals;
+    // Each face with its enclosing box in the shape's frame, for sections to leave out the
+    // faces a plane cannot meet. Made by the first section of the shape.
+    struct FaceBox {
+      TopoDS_Face face;
+      Box3 box;
+    };
+    std::once_flag facesOnce;
+    std::vector<FaceBox> faces;
   };
 
   explicit Impl(TopoDS_Shape s) : geometry(std::make_shared<Geometry>(s)), shape(std::move(s)) {}
@@ -60,6 +70,11 @@ struct Solid::Impl {
   std::shared_ptr<Geometry> geometry;
   gp_Trsf placement;   // from the geometry's frame to the world
   TopoDS_Shape shape;  // the geometry's shape at that placement (a location, no copy)
+
+  // A copy that was only moved keeps the solid it was moved from (itself turned or as made) and
+  // the offset: its box is that solid's box moved.
+  std::shared_ptr<const Impl> boxFrom;
+  Vec3 boxOffset{};
 
   mutable std::once_flag massOnce;
   mutable std::optional<Result<MassProperties>> mass;

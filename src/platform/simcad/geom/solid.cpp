@@ -142,6 +142,16 @@ std::array<std::array<double, 3>, 3> NearestRotation(const Matrix4& motion) {
   return r;
 }
 
+// A motion whose rotation part is exactly the identity.
+bool IsTranslation(const Matrix4& motion) {
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 0; j < 3; ++j) {
+      if (motion(i, j) != (i == j ? 1.0 : 0.0)) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 Result<gp_Trsf> ToTrsf(const Matrix4& motion) {
@@ -251,7 +261,12 @@ Result<Solid> Solid::Transformed(const Matrix4& motion) const {
   auto trsf = ToTrsf(motion);
   if (!trsf) return {trsf.GetStatus(), trsf.Message()};
   return Guarded<Solid>("transform", [&] {
-    return Solid(std::make_shared<const Impl>(impl_->geometry, trsf->Multiplied(impl_->placement)));
+    auto moved = std::make_shared<Impl>(impl_->geometry, trsf->Multiplied(impl_->placement));
+    if (IsTranslation(motion)) {
+      moved->boxFrom = impl_->boxFrom ? impl_->boxFrom : impl_;
+      moved->boxOffset = Add(impl_->boxOffset, {motion(0, 3), motion(1, 3), motion(2, 3)});
+    }
+    return Solid(std::move(moved));
   });
 }
 
@@ -327,17 +342,69 @@ Result<MassProperties> Solid::Mass() const {
 
 namespace {
 
-// The kernel's tight box of the exact geometry; where the tight box fails (a face the
-// optimisation cannot handle) or gives nothing, the kernel's enclosing box of the geometry.
-Result<Box3> BoxOf(const TopoDS_Shape& shape) {
-  Bnd_Box box;
+// The tight box of one face on its exact geometry, without the shapes' tolerances (tight for
+// analytic faces); where the kernel cannot make it, the face's enclosing box.
+void AddTight(const TopoDS_Face& face, const Bnd_Box& enclosing, Bnd_Box& box) {
+  Bnd_Box tight;
   try {
-    // On the exact geometry, without the shapes' tolerances: tight for analytic faces.
-    BRepBndLib::AddOptimal(shape, box, false, false);
+    BRepBndLib::AddOptimal(face, tight, false, false);
   } catch (const Standard_Failure&) {
-    box.SetVoid();
+    tight.SetVoid();
   }
-  if (box.IsVoid()) BRepBndLib::Add(shape, box, false);
+  box.Add(tight.IsVoid() ? enclosing : tight);
+}
+
+bool Holds(const Bnd_Box& outer, const Bnd_Box& inner) {
+  if (outer.IsVoid()) return false;
+  double a[6], b[6];
+  outer.Get(a[0], a[1], a[2], a[3], a[4], a[5]);
+  inner.Get(b[0], b[1], b[2], b[3], b[4], b[5]);
+  return a[0] <= b[0] && a[1] <= b[1] && a[2] <= b[2] && a[3] >= b[3] && a[4] >= b[4] && a[5] >= b[5];
+}
+
+// The union of the tight boxes of the solid's faces, as the kernel's tight box of the whole
+// shape gives it. A face's enclosing box (from its poles and tolerance) is cheap and holds its
+// tight box, so a face whose enclosing box lies within the tight box of the faces done so far
+// cannot widen it and is skipped; the faces that reach farthest on each side go first.
+Result<Box3> BoxOf(const TopoDS_Shape& shape) {
+  struct FaceBox {
+    TopoDS_Face face;
+    Bnd_Box enclosing;
+    bool done = false;
+  };
+  std::vector<FaceBox> faces;
+  for (TopExp_Explorer f(shape, TopAbs_FACE); f.More(); f.Next()) {
+    FaceBox fb{TopoDS::Face(f.Current()), {}, false};
+    BRepBndLib::Add(fb.face, fb.enclosing, false);
+    if (!fb.enclosing.IsVoid()) faces.push_back(std::move(fb));
+  }
+  Bnd_Box box;
+  if (faces.empty()) {
+    BRepBndLib::Add(shape, box, false);
+  } else {
+    for (int side = 0; side < 6; ++side) {
+      FaceBox* farthest = nullptr;
+      double reach = -HUGE_VAL;
+      for (FaceBox& fb : faces) {
+        double c[6];
+        fb.enclosing.Get(c[0], c[1], c[2], c[3], c[4], c[5]);
+        const double r = side < 3 ? -c[side] : c[side];
+        if (r > reach) {
+          reach = r;
+          farthest = &fb;
+        }
+      }
+      if (!farthest->done) {
+        AddTight(farthest->face, farthest->enclosing, box);
+        farthest->done = true;
+      }
+    }
+    for (FaceBox& fb : faces) {
+      if (fb.done || Holds(box, fb.enclosing)) continue;
+      AddTight(fb.face, fb.enclosing, box);
+      fb.done = true;
+    }
+  }
   if (box.IsVoid()) return {Status::kKernelFailure, "the solid has no extents"};
   Box3 b;
   box.Get(b.min[0], b.min[1], b.min[2], b.max[0], b.max[1], b.max[2]);
@@ -348,6 +415,15 @@ Result<Box3> BoxOf(const TopoDS_Shape& shape) {
 
 Result<Box3> Solid::BoundingBox() const {
   std::call_once(impl_->boxOnce, [this] {
+    if (impl_->boxFrom) {
+      Result<Box3> box = Solid(impl_->boxFrom).BoundingBox();
+      if (box) {
+        box->min = Add(box->min, impl_->boxOffset);
+        box->max = Add(box->max, impl_->boxOffset);
+      }
+      impl_->box.emplace(std::move(box));
+      return;
+    }
     impl_->box.emplace(Guarded<Box3>("bounding box", [this] { return BoxOf(impl_->shape); }));
   });
   return *impl_->box;
