@@ -4,6 +4,7 @@
 // SectionSolid, Region.Area and Explode, and the ends of the boundary lines.
 #include "measure/principal_frame.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -153,6 +154,9 @@ cad::Point3 DirectionOf(const PrincipalFrame& f, int k) {
 }  // namespace
 
 bool EqualToFiveDigits(double a, double b) {
+  // Numbers with one five-digit text differ by less than 1e-4 of the larger: most pairs are
+  // told apart without formatting them.
+  if (std::fabs(a - b) > 2e-4 * std::max(std::fabs(a), std::fabs(b))) return false;
   char ta[32];
   char tb[32];
   std::snprintf(ta, sizeof ta, "%.4e", a);
