@@ -94,11 +94,15 @@ void RefineAxisBySections(Component& c, const cad::EntityPtr& solid, double step
   const cad::Point3 c0 = SectionCentroid(section);
   double travelled = 0;
   SectionProps prev = SectionValues(section);
+  // The centroid of the section prev describes, and the distance moved since it was taken.
+  cad::Point3 prevCentroid = c0;
+  double sincePrev = 0;
 
   // Walks until two consecutive sections agree (a straight run); the other ends return.
   for (int i = 0; i <= kLastMove; ++i) {
     if (runtime::Guard([&] { SolidOf(solid).Move(c.vars.AxisOrigin, move); })) {
       travelled += move[2];
+      sincePrev += move[2];
     }
     runtime::Guard([&] { Deref(section).Delete(); });
     section = SectionAtZero(c, solid);
@@ -113,7 +117,11 @@ void RefineAxisBySections(Component& c, const cad::EntityPtr& solid, double step
     if (SectionsAgree(cur, prev)) break;
     // After the last move of a pass prev keeps the properties of the pass's twelfth section,
     // which the first move back returns to.
-    if (i < kLastMove) prev = cur;
+    if (i < kLastMove) {
+      prev = cur;
+      prevCentroid = SectionCentroid(section);
+      sincePrev = 0;
+    }
     if (i == kLastMove) {
       if (!forward) return;  // back where it started: no adjustment
       move = {0, 0, -step};
@@ -122,11 +130,17 @@ void RefineAxisBySections(Component& c, const cad::EntityPtr& solid, double step
     }
   }
 
-  // The drift of the centroid over the distance actually travelled between the two sections.
-  if (travelled == 0) return;
+  // A straight run going forward: the drift between its two sections, over the distance between
+  // them. The first section may lie outside the run (a part whose section changes and then
+  // stays), so a drift taken from there would tilt the axis by the change, not by the run.
+  // Meeting the remembered twelfth section on the way back: the drift from the first section
+  // over the distance actually travelled.
+  const cad::Point3 from = forward ? prevCentroid : c0;
+  const double distance = forward ? sincePrev : travelled;
+  if (distance == 0) return;
   const cad::Point3 centroid = SectionCentroid(section);
-  cad::Point3 shift = GetCentroidShift(c0, centroid, travelled);
-  const double tolerance = kDriftPerTravel * std::fabs(travelled);
+  cad::Point3 shift = GetCentroidShift(from, centroid, distance);
+  const double tolerance = kDriftPerTravel * std::fabs(distance);
   if (std::fabs(shift[0]) <= tolerance && std::fabs(shift[1]) <= tolerance) return;
   AlignAxisToZ(c, solid, shift, true);
 }

@@ -1,4 +1,4 @@
-// Real models (not drawn by this project) measured as they lie, turned about a skew axis and
+// Real models (not drawn by this project) measured as they lie, turned about skew axes and
 // turned half a turn: the same three sizes (as a set, to 1e-4 of the largest) every way, and no
 // abort from the kernel. Axis_of_bearing.brep holds seventeen solids, MODERN_Sink_1.brep three. The models sit in the shared
 // folder's models/ (the compile-time VELMORA_SHARED_DIR, or the environment variable of that
@@ -66,8 +66,11 @@ TEST_P(RealModel, MeasuresTheSameSizesAsItLiesAndTurned) {
   std::vector<Pose> turns = {
       {{{1, 2, 3, 47}}, {120, -80, 35}},
       {{{0, 1, 0, 180}}, {}},
+      // A turn in which the walk along the sink's axis met its straight run away from its
+      // first section.
+      {{{0.6, -1, 0.7, 161}}, {}},
   };
-  if (c.slow) turns.pop_back();
+  if (c.slow) turns.resize(1);
   for (size_t i = 0; i < solids.size(); ++i) {
     const Sizes asItLies = MeasureSorted(solids[i], {});
     EXPECT_GT(asItLies[0], 0) << "solid " << i;

@@ -113,6 +113,21 @@ TEST(RefineAxisBySections, TheDriftIsTakenOverTheDistanceTravelled) {
   EXPECT_NEAR(solid->motions.back().angle, std::atan(0.3 / 6), 1e-12);
 }
 
+TEST(RefineAxisBySections, AStraightRunTakesItsDriftFromItsOwnTwoSections) {
+  // The first section (area 100, centroid at 0) lies where the part changes; from the first
+  // move on the sections agree (area 120) with their centroid at 0.5 in x: a straight run along
+  // Z. The jump of the centroid between the first section and the run is no tilt.
+  Component c{Platform{}};
+  SetWorldUcsAndAxes(c);
+  auto solid = std::make_shared<ScriptedSolid>();
+  solid->section = [](int n) {
+    return std::make_shared<ScriptedRegion>(n < 1 ? 100.0 : 120.0, cad::Point2{n < 1 ? 0.0 : 0.5, 0});
+  };
+  RefineAxisBySections(c, solid, -2);
+  EXPECT_EQ(solid->Count("Rotate3D"), 0);
+  EXPECT_EQ(solid->Count("Move"), 2);  // the first move, then the second that found the run
+}
+
 TEST(RefineAxisBySections, AWalkThatLeavesTheSolidEndsWithoutTilting) {
   // Sections 0 to 4 differ and exist; the fifth move takes the plane off the solid.
   Component c{Platform{}};
