@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -148,9 +146,7 @@ void SetWorldUcsAndAxes(Component& c) {
 }
 
 void AlignMinMomentAxisToZ(Component& c, const cad::EntityPtr& solid) {
-  cad::Point3 dir0 = GetPrincipalAxis(solid, true);
-  cad::Point3 dir = OrientedByReach(solid, dir0);
-  if (getenv("DBG")) { std::array<double,3> m = cad::As<cad::Solid3D>(solid)->PrincipalMoments(); fprintf(stderr, "moments %.9g %.9g %.9g dir %g %g %g -> %g %g %g\n", m[0], m[1], m[2], dir0[0], dir0[1], dir0[2], dir[0], dir[1], dir[2]); }
+  cad::Point3 dir = OrientedByReach(solid, GetPrincipalAxis(solid, true));
   const bool rotate = !(std::fabs(dir[0]) <= kNearZ && std::fabs(dir[1]) <= kNearZ);
   AlignAxisToZ(c, solid, dir, rotate);
 }
