@@ -113,7 +113,9 @@ void BM_StandInSectionWithProperties(benchmark::State& state) {
 }
 BENCHMARK(BM_StandInSectionWithProperties)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
-void BM_KernelPlaneSection(benchmark::State& state) {
+// The kernel's section alone, as it comes (section curves across free-form faces left as the
+// polylines of traced points) and as the stand-in asks for it (those curves approximated).
+void KernelPlaneSection(benchmark::State& state, bool approximated) {
   const Case& c = Cases()[static_cast<size_t>(state.range(0))];
   if (state.range(0) > 0 && !Available()) return state.SkipWithError("no models");
   const TopoDS_Shape placed = c.kernelShape().Moved(TopLoc_Location(TrsfOf(kTurn)));
@@ -121,7 +123,7 @@ void BM_KernelPlaneSection(benchmark::State& state) {
   for (auto _ : state) {
     const TopoDS_Face face = BRepBuilderAPI_MakeFace(plane.pln, -plane.reach, plane.reach, -plane.reach, plane.reach);
     BRepAlgoAPI_Section section(placed, face, false);
-    section.Approximation(false);
+    section.Approximation(approximated);
     section.ComputePCurveOn1(false);
     section.ComputePCurveOn2(false);
     section.SetRunParallel(false);
@@ -130,7 +132,12 @@ void BM_KernelPlaneSection(benchmark::State& state) {
   }
   state.SetLabel(c.name);
 }
+
+void BM_KernelPlaneSection(benchmark::State& state) { KernelPlaneSection(state, false); }
 BENCHMARK(BM_KernelPlaneSection)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
+void BM_KernelPlaneSectionApproximated(benchmark::State& state) { KernelPlaneSection(state, true); }
+BENCHMARK(BM_KernelPlaneSectionApproximated)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

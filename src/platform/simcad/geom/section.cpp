@@ -243,14 +243,17 @@ TopoDS_Shape FacesNear(const Solid::Impl& impl, const gp_Pln& plane, double tole
 }
 
 // The general path: the kernel's boolean section of the faces the plane may meet with a face
-// of the plane.
+// of the plane. Where the plane meets a free-form face the kernel traces the curve by points and
+// approximates them by a smooth curve, which follows the true curve closely in any placement;
+// the polylines of the traced points alone gave loops that depend on the placement (a real part
+// turned showed a sixth less section area) and are slower to join up.
 Result<Region> ByBooleans(const Solid::Impl& impl, const gp_Pln& plane, double reach, double tolerance,
                           const Vec3& normal) {
   const TopoDS_Shape faces = FacesNear(impl, plane, tolerance);
   if (!TopExp_Explorer(faces, TopAbs_FACE).More()) return Misses();
   const TopoDS_Face planeFace = BRepBuilderAPI_MakeFace(plane, -reach, reach, -reach, reach).Face();
   BRepAlgoAPI_Section section(faces, planeFace, false);
-  section.Approximation(false);
+  section.Approximation(true);
   section.ComputePCurveOn1(false);
   section.ComputePCurveOn2(false);
   section.SetRunParallel(false);
