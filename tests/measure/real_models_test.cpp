@@ -51,8 +51,8 @@ Sizes MeasureSorted(const simcad::geom::Solid& shape, const Pose& pose) {
 struct ModelCase {
   const char* name;
   const char* file;
-  // Many faces: one measurement takes over ten seconds on the stand-in, so these run only
-  // when VELMORA_SLOW_MODELS is set, and with one turn.
+  // Many faces: one measurement takes about ten seconds on the stand-in, so these run only
+  // when VELMORA_SLOW_MODELS is set.
   bool slow;
 };
 
@@ -63,14 +63,13 @@ TEST_P(RealModel, MeasuresTheSameSizesAsItLiesAndTurned) {
   if (c.slow && !std::getenv("VELMORA_SLOW_MODELS")) GTEST_SKIP() << "set VELMORA_SLOW_MODELS to measure " << c.file;
   const std::vector<simcad::geom::Solid> solids = ReadModel(c.file);
   ASSERT_GE(solids.size(), 1u);
-  std::vector<Pose> turns = {
+  const std::vector<Pose> turns = {
       {{{1, 2, 3, 47}}, {120, -80, 35}},
       {{{0, 1, 0, 180}}, {}},
       // A turn in which the walk along the sink's axis met its straight run away from its
       // first section.
       {{{0.6, -1, 0.7, 161}}, {}},
   };
-  if (c.slow) turns.resize(1);
   for (size_t i = 0; i < solids.size(); ++i) {
     const Sizes asItLies = MeasureSorted(solids[i], {});
     EXPECT_GT(asItLies[0], 0) << "solid " << i;
