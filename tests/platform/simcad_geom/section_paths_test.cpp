@@ -1,5 +1,5 @@
 // The analytic section path against the kernel's general boolean path, over many planes through
-// solids of lines, arcs, planes and cylinders: both must give the same region.
+// solids of lines, arcs, planes, cylinders, spheres and cones: both must give the same region.
 #include <algorithm>
 #include <map>
 #include <random>
@@ -17,6 +17,8 @@ std::vector<std::pair<std::string, Solid>> Solids() {
       {"Box", testing::Placed(Make(Solid::Box({30, 20, 10})), turn)},
       {"Cylinder", testing::Placed(Make(Solid::Cylinder(20, 100)), turn)},
       {"Disc", Make(Solid::Cylinder(50, 10))},
+      {"Sphere", testing::Placed(Make(Solid::Sphere(20)), turn)},
+      {"Cone", testing::Placed(Make(Solid::Cone(20, 50)), turn)},
       {"Tube", testing::Placed(testing::Tube(), turn)},
       {"RoundedPlate", Make(Solid::Extrusion({{5, 0, 0}, {35, 0, b}, {40, 5, 0}, {40, 15, b}, {35, 20, 0}, {5, 20, b},
                                               {0, 15, 0}, {0, 5, b}},

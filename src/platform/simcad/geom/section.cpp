@@ -1,11 +1,12 @@
-// Plane sections of solids. Solids bounded by planes and cylinders whose edges are lines and
-// circles are cut analytically: the plane meets each edge at points found in closed form, and
-// each face along a line or a conic between those points. Everything else, and every touching
+// Plane sections of solids. Solids bounded by planes, cylinders, spheres and cones whose edges
+// are lines and circles are cut analytically: the plane meets each edge at points found in closed
+// form, and each face along a line or a closed conic between those points. Everything else, and every touching
 // contact (the plane through a vertex, along an edge or face, tangent to a curve), goes through
-// the kernel's general boolean section. Both paths end in the same face building.
+// the kernel's general boolean section of the faces the plane may meet. Both paths end in the
+// same region building: the edges chained into loops, the loops nested into faces.
 #include <algorithm>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include <BRepAdaptor_Curve.hxx>
@@ -36,7 +37,9 @@
 #include <TopoDS_Vertex.hxx>
 #include <TopoDS_Wire.hxx>
 #include <gp_Circ.hxx>
+#include <gp_Cone.hxx>
 #include <gp_Cylinder.hxx>
+#include <gp_Sphere.hxx>
 #include <gp_Elips.hxx>
 #include <gp_Pln.hxx>
 #include <gp_Pnt2d.hxx>
@@ -143,7 +146,6 @@ bool Inside(const gp_Pnt2d& point, const std::vector<gp_Pnt2d>& polygon) {
   }
   return inside;
 }
-
 
 // The region bounded by the section edges, built from its loops: a loop held by an even number
 // of others is the outer loop of a piece, and each loop held by an odd number is a hole of the
@@ -365,8 +367,17 @@ class AnalyticSection {
     switch (surface.GetType()) {
       case GeomAbs_Plane: return CutPlanarFace(face, surface.Plane());
       case GeomAbs_Cylinder: return CutCylindricalFace(face, surface.Cylinder());
-      case GeomAbs_Cone:
-      case GeomAbs_Sphere:
+      case GeomAbs_Sphere: {
+        const gp_Sphere sphere = surface.Sphere();
+        if (std::abs(sphere.Radius() - std::abs(Distance(sphere.Location()))) <= tol_) return false;  // tangent
+        return CutQuadricFace(face, IntAna_QuadQuadGeo(plane_, sphere),
+                              [&](const gp_Pnt& p, double& u, double& v) { ElSLib::Parameters(sphere, p, u, v); });
+      }
+      case GeomAbs_Cone: {
+        const gp_Cone cone = surface.Cone();
+        return CutQuadricFace(face, IntAna_QuadQuadGeo(plane_, cone, 1e-12, tol_),
+                              [&](const gp_Pnt& p, double& u, double& v) { ElSLib::Parameters(cone, p, u, v); });
+      }
       case GeomAbs_Torus:
       case GeomAbs_BezierSurface:
       case GeomAbs_BSplineSurface:
@@ -404,7 +415,15 @@ class AnalyticSection {
   // to it): the pieces between boundary crossings whose middle lies on the face are the section.
   bool CutCylindricalFace(const TopoDS_Face& face, const gp_Cylinder& cylinder) {
     if (std::abs(normal_.Dot(cylinder.Axis().Direction())) <= 1e-9) return false;  // along the axis: lines
-    IntAna_QuadQuadGeo meet(plane_, cylinder, 1e-12, tol_);
+    return CutQuadricFace(face, IntAna_QuadQuadGeo(plane_, cylinder, 1e-12, tol_),
+                          [&](const gp_Pnt& p, double& u, double& v) { ElSLib::Parameters(cylinder, p, u, v); });
+  }
+
+  // A cylinder, sphere or cone face that the plane meets along one closed conic (a circle or an
+  // ellipse): the pieces between boundary crossings whose middle lies on the face are the
+  // section. Any other meeting (lines, open conics, a tangent point) is left to the boolean path.
+  template <class SurfaceParameters>
+  bool CutQuadricFace(const TopoDS_Face& face, const IntAna_QuadQuadGeo& meet, SurfaceParameters&& parameters) {
     if (!meet.IsDone() || meet.NbSolutions() != 1) return false;
     std::optional<gp_Circ> circle;
     std::optional<gp_Elips> ellipse;
@@ -421,7 +440,7 @@ class AnalyticSection {
     auto value = [&](double t) { return circle ? ElCLib::Value(t, *circle) : ElCLib::Value(t, *ellipse); };
     auto onFace = [&](double t) {
       double u = 0, v = 0;
-      ElSLib::Parameters(cylinder, value(t), u, v);
+      parameters(value(t), u, v);
       const TopAbs_State state = BRepClass_FaceClassifier(face, gp_Pnt2d(u, v), 1e-7).State();
       return state == TopAbs_IN || state == TopAbs_ON;
     };
