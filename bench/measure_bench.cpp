@@ -1,6 +1,6 @@
-// Solids per second through MeasureSolid on the stand-in CAD, for a solid along the world axes
-// and for a tilted one, and the share of the time spent inside the stand-in (its kernel, its
-// objects) against the system's own code, by sampling the call stack.
+// Solids per second through MeasureSolid on the stand-in CAD, for a box along the world axes,
+// the box tilted and a tilted cube (equal moments), and the share of the time spent inside the
+// stand-in (its kernel, its objects) against the system's own code, by sampling the call stack.
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
 #include <execinfo.h>
@@ -36,7 +36,7 @@ struct Bench {
   velmora::Component component;
   cad::EntityPtr solid;
 
-  explicit Bench(const geom::Matrix4& placement)
+  explicit Bench(const geom::Matrix4& placement, const geom::Vec3& size = {300, 200, 100})
       : component([this] {
           velmora::Platform p;
           p.win = &win;
@@ -46,7 +46,7 @@ struct Bench {
         }()) {
     auto program = cad.AddProgram(simcad::ProgramSetup{});
     velmora::ConnectToCad(component);
-    auto shape = geom::Solid::Box({300, 200, 100});
+    auto shape = geom::Solid::Box(size);
     auto entity = std::make_shared<simcad::SolidEntity>(std::move(shape).Value(), simcad::SolidSource{});
     simcad::Drawing& d = *program->ActiveDrawing();
     d.Add(d.Model(), entity);
@@ -78,6 +78,14 @@ void BM_MeasureRotated(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_MeasureRotated)->Unit(benchmark::kMillisecond);
+
+// A 50 cube turned the same way: three equal moments, whose directions come from sections.
+void BM_MeasureRotatedCube(benchmark::State& state) {
+  Bench b(Tilted(), {50, 50, 50});
+  for (auto _ : state) velmora::MeasureSolid(b.component, b.solid, 0);
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_MeasureRotatedCube)->Unit(benchmark::kMillisecond);
 
 // ---- where the time goes: a profiling timer samples the call stack; a sample belongs to the
 // stand-in when, walking out from the innermost frame, the first frame in a known object lies
@@ -114,8 +122,9 @@ Owner OwnerOf(void* address) {
   return Owner::kUnknown;  // the C and C++ libraries: decided by the caller's frame
 }
 
-void TimeShare(benchmark::State& state, const geom::Matrix4& placement) {
-  Bench b(placement);
+void TimeShare(benchmark::State& state, const geom::Matrix4& placement,
+               const geom::Vec3& size = {300, 200, 100}) {
+  Bench b(placement, size);
   std::vector<Sample> samples(kMaxSamples);
   void* warm[4];
   backtrace(warm, 4);  // loads the unwinder outside the signal handler
@@ -160,6 +169,9 @@ BENCHMARK(BM_TimeShareAxisAligned)->Unit(benchmark::kMicrosecond)->Iterations(40
 
 void BM_TimeShareRotated(benchmark::State& state) { TimeShare(state, Tilted()); }
 BENCHMARK(BM_TimeShareRotated)->Unit(benchmark::kMillisecond)->Iterations(1000);
+
+void BM_TimeShareRotatedCube(benchmark::State& state) { TimeShare(state, Tilted(), {50, 50, 50}); }
+BENCHMARK(BM_TimeShareRotatedCube)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "measure/measure_aligned_solid.h"
 #include "measure/measure_standart.h"
 #include "measure/povorot_solid_copy.h"
+#include "measure/principal_frame.h"
 #include "measure/solid_record.h"
 #include "platform/runtime/number.h"
 #include "platform/runtime/text.h"
@@ -56,14 +57,6 @@ bool IsWorldAxis(const DirectionTexts& d, int i) {
   return ones == 1 && zeros == 2;
 }
 
-// The world axis (0 = X, 1 = Y, 2 = Z) that direction i reads as.
-int AxisOf(const DirectionTexts& d, int i) {
-  for (int j = 0; j < 3; ++j) {
-    if (d.one[3 * i + j]) return j;
-  }
-  return 2;
-}
-
 // The 45-degree form of the two other directions j and k: one component of each reads as 0
 // and the four remaining texts are equal. Tries all nine choices of the two zero components.
 bool HasDiagonalPattern(const DirectionTexts& d, int j, int k) {
@@ -82,55 +75,6 @@ bool HasDiagonalPattern(const DirectionTexts& d, int j, int k) {
     }
   }
   return false;
-}
-
-// Two moments equal to five significant digits. Only then are their directions arbitrary, so
-// that the 45-degree form says nothing about the solid's orientation.
-bool EqualToFiveDigits(double a, double b) {
-  char ta[32];
-  char tb[32];
-  std::snprintf(ta, sizeof ta, "%.4e", a);
-  std::snprintf(tb, sizeof tb, "%.4e", b);
-  return std::string(ta) == tb;
-}
-
-// Whether the section through the solid's centroid across world axis `axis` has a straight
-// edge that runs along neither of the two other world axes: a polygonal section (a square bar,
-// a square tube) turned about that axis, whose bounding box is larger than the solid. Its
-// equal moments give the same directions as when it is not turned, so only the section tells.
-// The section and its curves are deleted again; no section means no evidence of a turn.
-bool SectionIsTurned(const cad::EntityPtr& solid, int axis) {
-  cad::Point3 centroid{};
-  if (!runtime::Guard([&] { centroid = SolidOf(solid).Centroid(); })) return false;
-  cad::Point3 p2 = centroid;
-  cad::Point3 p3 = centroid;
-  p2[(axis + 1) % 3] += 1;
-  p3[(axis + 2) % 3] += 1;
-  cad::RegionPtr section;
-  if (!runtime::Guard([&] { section = SolidOf(solid).SectionSolid(centroid, p2, p3); })) return false;
-  std::vector<cad::EntityPtr> pieces;
-  runtime::Guard([&] { pieces = section->Explode(); });
-  bool turned = false;
-  for (const cad::EntityPtr& piece : pieces) {
-    runtime::Guard([&] {
-      if (piece->ObjectName() != "AcDbLine") return;
-      const cad::CurvePtr line = cad::As<cad::Curve>(piece);
-      const cad::Point3 a = line->StartPoint();
-      const cad::Point3 b = line->EndPoint();
-      const double length = line->Length();
-      if (!(length > 0)) return;
-      int across = 0;  // components that do not read as 0 at five decimals
-      for (int k = 0; k < 3; ++k) {
-        const std::optional<double> v =
-            runtime::TryParseNumber(runtime::Format(std::fabs(b[k] - a[k]) / length, "0.00000"));
-        if (v != 0.0) ++across;
-      }
-      if (across > 1) turned = true;
-    });
-  }
-  for (const cad::EntityPtr& piece : pieces) runtime::Guard([&] { piece->Delete(); });
-  runtime::Guard([&] { section->Delete(); });
-  return turned;
 }
 
 }  // namespace
@@ -200,13 +144,13 @@ bool MeasureIfAxisAligned(Component& c, int32_t index) {
   MakeTempTopCurrent(c);
   const cad::EntityPtr& solid = c.vars.CurrentSolid;
 
-  std::array<double, 9> directions{};
-  if (!runtime::Guard([&] { directions = SolidOf(solid).PrincipalDirections(); })) {
+  const PrincipalFrame frame = ReadPrincipalFrame(solid);
+  if (!frame.haveDirections) {
     // Directions that cannot be read cannot be tested: the solid is measured along the axes.
     MeasureStandart(c, solid, index);
     return true;
   }
-  const DirectionTexts d = MakeDirectionTexts(directions);
+  const DirectionTexts d = MakeDirectionTexts(frame.directions);
 
   bool allZeroOrOne = true;
   for (int k = 0; k < 9; ++k) allZeroOrOne = allZeroOrOne && (d.zero[k] || d.one[k]);
@@ -214,19 +158,17 @@ bool MeasureIfAxisAligned(Component& c, int32_t index) {
     MeasureStandart(c, solid, index);
     return true;
   }
+  // Directions found from the solid's edges are its own: off the world axes it is turned.
+  if (frame.fromSections) return false;
 
-  std::array<double, 3> moments{};
-  const bool haveMoments = runtime::Guard([&] { moments = SolidOf(solid).PrincipalMoments(); });
   for (int i = 0; i < 3; ++i) {
     const int j = (i + 1) % 3 < (i + 2) % 3 ? (i + 1) % 3 : (i + 2) % 3;
     const int k = 3 - i - j;
     if (!IsWorldAxis(d, i) || !HasDiagonalPattern(d, j, k)) continue;
-    // The 45-degree form means "any direction" only when the two moments are equal; a solid
-    // whose two other moments differ is truly turned by 45 degrees.
-    if (!haveMoments || !EqualToFiveDigits(moments[j], moments[k])) continue;
-    // Equal moments leave the directions open; a polygonal section turned about the axis is
-    // then told by its edges, and the solid goes through the rotated copy.
-    if (SectionIsTurned(solid, AxisOf(d, i))) continue;
+    // The 45-degree form means "any direction" only when the two moments are equal (and the
+    // section across the axis showed no straight edge, or the frame would come from it); a
+    // solid whose two other moments differ is truly turned by 45 degrees.
+    if (!frame.haveMoments || !EqualToFiveDigits(frame.moments[j], frame.moments[k])) continue;
     MeasureStandart(c, solid, index);
     return true;
   }

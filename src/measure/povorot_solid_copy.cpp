@@ -5,6 +5,7 @@
 
 #include "measure/cad_access.h"
 #include "measure/measure_aligned_solid.h"
+#include "measure/principal_frame.h"
 
 namespace velmora {
 namespace {
@@ -42,8 +43,10 @@ void PovorotSolidCopy(Component& c) {
     const cad::EntityPtr& copy = c.vars.CurrentSolid;
     cad::Point3 centroid{};
     runtime::Guard([&] { centroid = SolidOf(copy).Centroid(); });
-    const cad::Point3 a = GetPrincipalAxisPovorot(copy, true);
-    const cad::Point3 b = GetPrincipalAxisPovorot(copy, false);
+    // One reading of the frame serves both axes (equal moments cost sections to resolve).
+    const PrincipalFrame frame = ReadPrincipalFrame(copy);
+    const cad::Point3 a = FrameAxis(frame, true);
+    const cad::Point3 b = FrameAxis(frame, false);
     const std::optional<cad::Matrix4> m = GetAxesUcsMatrix(c, centroid, a, b);
     const std::optional<cad::Matrix4> inv = InvertMatrix4(m);
     // An empty matrix makes the call fail: the copy stays as it is in this pass.

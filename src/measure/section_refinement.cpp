@@ -2,11 +2,13 @@
 // refines that axis, and the longest section edge onto X.
 #include "measure/section_refinement.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "measure/cad_access.h"
 #include "measure/geometry_helpers.h"
+#include "platform/cad/region.h"
 
 namespace velmora {
 namespace {
@@ -17,8 +19,36 @@ using measure_detail::SolidOf;
 
 // Moves per pass of the section walk (i = 0 to 12).
 constexpr int kLastMove = 12;
-// A centroid drift within this in both x and y is no tilt.
-constexpr double kDriftTolerance = 0.0001;
+// Two sections agree when each of their four values (perimeter, area, the two moments) agrees
+// to this fraction. The values scale with the first, second and fourth power of the drawing
+// unit, so a comparison at a fixed number of decimals would walk another road in metres than
+// in millimetres.
+constexpr double kSameSection = 1e-7;
+// A centroid drift within this fraction of the distance travelled, in both x and y, is no tilt
+// (a tilt that small turns by 0: the arccosine snaps at eight decimals).
+constexpr double kDriftPerTravel = 1e-6;
+
+// The four values of the section as the region reports them, unrounded.
+SectionProps SectionValues(const cad::RegionPtr& region) {
+  SectionProps props;
+  runtime::Guard([&] { props.Perimeter = Deref(region).Perimeter(); });
+  runtime::Guard([&] { props.Area = Deref(region).Area(); });
+  runtime::Guard([&] {
+    const auto moments = Deref(region).PrincipalMoments();
+    props.Moment1 = moments[0];
+    props.Moment2 = moments[1];
+  });
+  return props;
+}
+
+bool Agree(double a, double b) {
+  return std::fabs(a - b) <= kSameSection * std::max(std::fabs(a), std::fabs(b));
+}
+
+bool SectionsAgree(const SectionProps& a, const SectionProps& b) {
+  return Agree(a.Perimeter, b.Perimeter) && Agree(a.Area, b.Area) && Agree(a.Moment1, b.Moment1) &&
+         Agree(a.Moment2, b.Moment2);
+}
 
 // The section of the solid by the plane z = 0 of the axis arrays; empty when none was made.
 cad::RegionPtr SectionAtZero(Component& c, const cad::EntityPtr& solid) {
@@ -63,12 +93,16 @@ void RefineAxisBySections(Component& c, const cad::EntityPtr& solid, double step
   // since it was taken.
   const cad::Point3 c0 = SectionCentroid(section);
   double travelled = 0;
-  SectionProps prev = GetSectionProps(section);
+  SectionProps prev = SectionValues(section);
+  // The centroid of the section prev describes, and the distance moved since it was taken.
+  cad::Point3 prevCentroid = c0;
+  double sincePrev = 0;
 
   // Walks until two consecutive sections agree (a straight run); the other ends return.
   for (int i = 0; i <= kLastMove; ++i) {
     if (runtime::Guard([&] { SolidOf(solid).Move(c.vars.AxisOrigin, move); })) {
       travelled += move[2];
+      sincePrev += move[2];
     }
     runtime::Guard([&] { Deref(section).Delete(); });
     section = SectionAtZero(c, solid);
@@ -79,11 +113,15 @@ void RefineAxisBySections(Component& c, const cad::EntityPtr& solid, double step
       runtime::Guard([&] { SolidOf(solid).Move(c.vars.AxisOrigin, {0, 0, -travelled}); });
       return;
     }
-    const SectionProps cur = GetSectionProps(section);
-    if (cur == prev) break;
+    const SectionProps cur = SectionValues(section);
+    if (SectionsAgree(cur, prev)) break;
     // After the last move of a pass prev keeps the properties of the pass's twelfth section,
     // which the first move back returns to.
-    if (i < kLastMove) prev = cur;
+    if (i < kLastMove) {
+      prev = cur;
+      prevCentroid = SectionCentroid(section);
+      sincePrev = 0;
+    }
     if (i == kLastMove) {
       if (!forward) return;  // back where it started: no adjustment
       move = {0, 0, -step};
@@ -92,11 +130,18 @@ void RefineAxisBySections(Component& c, const cad::EntityPtr& solid, double step
     }
   }
 
-  // The drift of the centroid over the distance actually travelled between the two sections.
-  if (travelled == 0) return;
+  // A straight run going forward: the drift between its two sections, over the distance between
+  // them. The first section may lie outside the run (a part whose section changes and then
+  // stays), so a drift taken from there would tilt the axis by the change, not by the run.
+  // Meeting the remembered twelfth section on the way back: the drift from the first section
+  // over the distance actually travelled.
+  const cad::Point3 from = forward ? prevCentroid : c0;
+  const double distance = forward ? sincePrev : travelled;
+  if (distance == 0) return;
   const cad::Point3 centroid = SectionCentroid(section);
-  cad::Point3 shift = GetCentroidShift(c0, centroid, travelled);
-  if (std::fabs(shift[0]) <= kDriftTolerance && std::fabs(shift[1]) <= kDriftTolerance) return;
+  cad::Point3 shift = GetCentroidShift(from, centroid, distance);
+  const double tolerance = kDriftPerTravel * std::fabs(distance);
+  if (std::fabs(shift[0]) <= tolerance && std::fabs(shift[1]) <= tolerance) return;
   AlignAxisToZ(c, solid, shift, true);
 }
 

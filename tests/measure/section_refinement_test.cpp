@@ -61,22 +61,40 @@ std::shared_ptr<ScriptedSolid> StraightPrismDrifting(double drift) {
   return solid;
 }
 
-TEST(RefineAxisBySections, ADriftOfOneTenThousandthIsNoTilt) {
-  Component c{Platform{}};
-  SetWorldUcsAndAxes(c);
-  // A short step, so that the angle of the re-tilt is not lost in the arccosine's end snap.
-  auto exact = StraightPrismDrifting(0.0001);
-  RefineAxisBySections(c, exact, -0.01);
-  EXPECT_EQ(exact->Count("Rotate3D"), 0);
-  EXPECT_EQ(exact->Count("Move"), 1);  // the one move that found the straight run
+TEST(RefineAxisBySections, ADriftOfAMillionthOfTheDistanceIsNoTiltInEveryUnit) {
+  // The same solid in millimetres, in metres and a thousand times larger: a step of 10 (in
+  // those units) and a drift of 0.99e-5 (under a millionth of the distance) is no tilt; 1.1e-5 is.
+  for (const double unit : {1.0, 0.001, 1000.0}) {
+    Component c{Platform{}};
+    SetWorldUcsAndAxes(c);
+    auto exact = StraightPrismDrifting(0.99e-5 * unit);
+    RefineAxisBySections(c, exact, -10 * unit);
+    EXPECT_EQ(exact->Count("Rotate3D"), 0) << unit;
+    EXPECT_EQ(exact->Count("Move"), 1) << unit;  // the one move that found the straight run
 
-  auto over = StraightPrismDrifting(0.00011);
-  RefineAxisBySections(c, over, -0.01);
-  ASSERT_EQ(over->Count("Rotate3D"), 1);
-  // The re-tilt turns (0.00011, 0, 0.01) onto Z: by atan(0.011) about the axis (0, -0.00011, 0).
-  const Motion& turn = over->motions.back();
-  EXPECT_NEAR(turn.angle, std::atan(0.011), 1e-12);
-  EXPECT_EQ(turn.p2, (cad::Point3{0, -0.00011, 0}));
+    auto over = StraightPrismDrifting(1.1e-5 * unit);
+    RefineAxisBySections(c, over, -10 * unit);
+    ASSERT_EQ(over->Count("Rotate3D"), 1) << unit;
+    // The re-tilt turns (1.1e-5, 0, 10) onto Z about the axis (0, -1.1e-5, 0).
+    EXPECT_EQ(over->motions.back().p2, (cad::Point3{0, -1.1e-5 * unit, 0})) << unit;
+  }
+}
+
+TEST(RefineAxisBySections, SectionsAgreeToARelativeTenMillionthInEveryUnit) {
+  // Areas 100 and 100 (1 + 0.9e-7) agree, whatever the unit: the run is straight at the first
+  // move. 100 (1 + 2e-7) does not: the walk goes on.
+  for (const double unit : {1.0, 0.001, 1000.0}) {
+    Component c{Platform{}};
+    SetWorldUcsAndAxes(c);
+    for (const double change : {0.9e-7, 2e-7}) {
+      auto solid = std::make_shared<ScriptedSolid>();
+      solid->section = [unit, change](int n) {
+        return std::make_shared<ScriptedRegion>(100 * unit * unit * (n == 0 ? 1 : 1 + change), cad::Point2{0, 0});
+      };
+      RefineAxisBySections(c, solid, -1 * unit);
+      EXPECT_EQ(solid->Count("Move") > 1, change > 1e-7) << unit << " " << change;
+    }
+  }
 }
 
 TEST(RefineAxisBySections, TheDriftIsTakenOverTheDistanceTravelled) {
@@ -93,6 +111,21 @@ TEST(RefineAxisBySections, TheDriftIsTakenOverTheDistanceTravelled) {
   EXPECT_EQ(solid->Count("Move"), 3 + 1);  // three steps, then the centroid back to the origin
   ASSERT_EQ(solid->Count("Rotate3D"), 1);
   EXPECT_NEAR(solid->motions.back().angle, std::atan(0.3 / 6), 1e-12);
+}
+
+TEST(RefineAxisBySections, AStraightRunTakesItsDriftFromItsOwnTwoSections) {
+  // The first section (area 100, centroid at 0) lies where the part changes; from the first
+  // move on the sections agree (area 120) with their centroid at 0.5 in x: a straight run along
+  // Z. The jump of the centroid between the first section and the run is no tilt.
+  Component c{Platform{}};
+  SetWorldUcsAndAxes(c);
+  auto solid = std::make_shared<ScriptedSolid>();
+  solid->section = [](int n) {
+    return std::make_shared<ScriptedRegion>(n < 1 ? 100.0 : 120.0, cad::Point2{n < 1 ? 0.0 : 0.5, 0});
+  };
+  RefineAxisBySections(c, solid, -2);
+  EXPECT_EQ(solid->Count("Rotate3D"), 0);
+  EXPECT_EQ(solid->Count("Move"), 2);  // the first move, then the second that found the run
 }
 
 TEST(RefineAxisBySections, AWalkThatLeavesTheSolidEndsWithoutTilting) {
