@@ -1,0 +1,37 @@
+// The profile functions on any file content: reads never fail, a write that reports success
+// reads back as written, and it leaves the keys of other sections as they read before.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "fuzz_file.h"
+#include "platform/win/services.h"
+
+namespace {
+
+std::string Read(const win::Services& services, const char* section, const char* key,
+                 const std::filesystem::path& file) {
+  std::string value;
+  services.GetPrivateProfileString(section, key, "(none)", value, 256, file);
+  return value;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const auto file = velmora::fuzz::WriteScratch("profile.ini", velmora::fuzz::AsText(data, size));
+  win::Services services;
+  const std::string otherBefore = Read(services, "Other", "Key", file);
+  Read(services, "Main", "Key", file);
+  Read(services, "main", "Second", file);
+
+  if (services.WritePrivateProfileString("Main", "Key", "value 1", file)) {
+    if (Read(services, "Main", "Key", file) != "value 1") __builtin_trap();
+    if (Read(services, "Other", "Key", file) != otherBefore) __builtin_trap();
+  }
+  // A second write to a key that now exists replaces its value in place.
+  if (services.WritePrivateProfileString("MAIN", "key", "\xD0\x96 2", file)) {
+    if (Read(services, "Main", "Key", file) != "\xD0\x96 2") __builtin_trap();
+  }
+  return 0;
+}
