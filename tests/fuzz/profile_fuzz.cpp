@@ -1,10 +1,12 @@
 // The profile functions on any file content: reads never fail, a write that reports success
-// reads back as written, and it leaves the keys of other sections as they read before.
+// reads back as written, and it leaves the keys of other sections as they read before. Every
+// value read is valid UTF-8.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "fuzz_file.h"
+#include "platform/runtime/text.h"
 #include "platform/win/services.h"
 
 namespace {
@@ -13,6 +15,7 @@ std::string Read(const win::Services& services, const char* section, const char*
                  const std::filesystem::path& file) {
   std::string value;
   services.GetPrivateProfileString(section, key, "(none)", value, 256, file);
+  if (!runtime::IsValidUtf8(value)) __builtin_trap();
   return value;
 }
 

@@ -1,18 +1,24 @@
-// The .xlsx reader on workbooks with any part content. The input holds the parts' texts one
-// after the other, each ended by a NUL byte, in the order of kParts; they are packed into a
-// real zip file (stored, so that the reader sees the bytes as they are), which is then read.
-// A workbook that cannot be read is a run-time error; anything else is a finding.
+// The .xlsx reader on workbooks with any content. An input that starts as a zip file does
+// ("PK") is the file itself. Any other input holds the parts' texts one after the other, each
+// ended by a NUL byte, in the order of kParts; they are packed into a real zip file (stored, so
+// that the reader sees the bytes as they are). A workbook that cannot be read is a run-time
+// error; anything else is a finding. A workbook that was read is saved by the stand-in's writer
+// and read again: it must read back with the same sheets and cell values. Every text the
+// reader hands on (sheet names, cell texts) is valid UTF-8.
 #include <zip.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "fuzz_file.h"
 #include "platform/runtime/error.h"
+#include "platform/runtime/text.h"
 #include "platform/simexcel/xlsx_reader.h"
+#include "platform/simexcel/xlsx_writer.h"
 
 namespace {
 
@@ -40,14 +46,71 @@ void WriteZip(const std::filesystem::path& path, std::string_view input) {
   if (zip_close(archive) != 0) std::abort();
 }
 
+bool AllTextValid(const simexcel::Book& book) {
+  for (const auto& sheet : book.sheets) {
+    if (!runtime::IsValidUtf8(sheet->name)) return false;
+    for (const auto& [key, cell] : sheet->cells) {
+      if (cell.value.Type() == runtime::VarType::String && !runtime::IsValidUtf8(cell.value.AsString())) return false;
+      if (!runtime::IsValidUtf8(cell.numberFormat)) return false;
+    }
+  }
+  return true;
+}
+
+bool SameContent(const simexcel::Book& a, const simexcel::Book& b) {
+  if (a.sheets.size() != b.sheets.size()) return false;
+  for (size_t i = 0; i < a.sheets.size(); ++i) {
+    const simexcel::Sheet& left = *a.sheets[i];
+    const simexcel::Sheet& right = *b.sheets[i];
+    if (left.name != right.name) return false;
+    for (const auto& [key, cell] : left.cells) {
+      if (cell.value.IsEmpty()) continue;
+      const simexcel::Cell* other = right.Find(key.first, key.second);
+      if (!other || !(other->value == cell.value)) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const auto path = velmora::fuzz::ScratchFolder() / "book.xlsx";
-  WriteZip(path, velmora::fuzz::AsText(data, size));
+  const std::string_view input = velmora::fuzz::AsText(data, size);
+  std::filesystem::path path;
+  if (input.starts_with("PK")) {
+    path = velmora::fuzz::WriteScratch("book.xlsx", input);
+  } else {
+    path = velmora::fuzz::ScratchFolder() / "book.xlsx";
+    WriteZip(path, input);
+  }
+  simexcel::Book book;
   try {
-    simexcel::ReadXlsx(path);
+    book = simexcel::ReadXlsx(path);
+  } catch (const runtime::Error& e) {
+    // VELMORA_FUZZ_TRACE=1 tells why an input was refused, when seeds are being made.
+    if (std::getenv("VELMORA_FUZZ_TRACE")) std::fprintf(stderr, "not read: %s\n", e.what());
+    return 0;
+  }
+  if (!AllTextValid(book)) {
+    std::fprintf(stderr, "the reader handed on a text that is not valid UTF-8\n");
+    __builtin_trap();
+  }
+  const auto saved = velmora::fuzz::ScratchFolder() / "saved.xlsx";
+  try {
+    simexcel::WriteXlsx(book, saved);
   } catch (const runtime::Error&) {
+    return 0;  // a book the writer refuses (a sheet name it cannot take) is a clear error
+  }
+  simexcel::Book again;
+  try {
+    again = simexcel::ReadXlsx(saved);
+  } catch (const runtime::Error& e) {
+    std::fprintf(stderr, "a saved workbook does not read back: %s\n", e.what());
+    __builtin_trap();
+  }
+  if (!SameContent(book, again)) {
+    std::fprintf(stderr, "a saved workbook reads back with other sheets or values\n");
+    __builtin_trap();
   }
   return 0;
 }
