@@ -1,5 +1,5 @@
-// The list files of the attribute tools: UTF-16LE texts whose first character is dropped as the
-// byte-order mark, one rule a line (lines end at CR LF), the fields of a line split at the
+// The list files of the attribute tools: UTF-16 (or 8-bit) texts read by the one list-file
+// reader, one rule a line (lines end at CR LF), the fields of a line split at the
 // window's separator box.
 #pragma once
 
@@ -10,12 +10,13 @@
 
 #include "host/atribut_zamena_rec.h"
 #include "host/component.h"
+#include "settings/list_file.h"
 
 namespace velmora {
 
 // Only the first kAtributListLinesRead lines of a list fill their entries; the entries of later
 // lines exist but stay empty.
-inline constexpr size_t kAtributListLinesRead = 1001;
+inline constexpr size_t kAtributListLinesRead = kListFileLinesRead;
 
 // Where the second and third field of a line go: the block-attribute list reads
 // "Attribute 1;New Value;Attribute 2", the multileader list "Find Value;Name;New Value".
@@ -28,14 +29,11 @@ enum class AtributListFields {
 // text gives no pieces and an empty separator the whole text, as the runtime's Split does.
 std::vector<std::string> SplitAtSeparator(std::string_view text, std::string_view separator);
 
-// The rules of a list file's content: `bytes` is the whole file, read as UTF-16LE (a lone last
-// byte is dropped) with its first character dropped whatever it is. One entry per line;
-// fields after the third are ignored, a missing field is empty.
+// The rules of a list file's content: `bytes` is the whole file, read by ParseListFile
+// (settings/list_file.h: any of the user's encodings, the byte-order mark dropped only when it
+// is one). One entry per line; fields after the third are ignored, a missing field is empty.
 std::vector<AtributZamenaRec> ParseAtributList(std::string_view bytes, std::string_view separator,
                                                AtributListFields fields);
-
-// The whole content of the file at `path` (UTF-8 path); empty when it cannot be read.
-std::string ReadFileBytes(const std::string& path);
 
 // Reads the list file at `path` into `list` with the separator given. A missing file shows
 // MsgText0030, " - " and the path (buttons 16, title NameProgram), leaves `list` one empty

@@ -1,14 +1,12 @@
 // The leader list files, the result-table number lookup and the return to the program window.
 #include "leaders/leader_lists.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "leaders/okno_leader.h"
 #include "platform/forms/runtime.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/text.h"
 #include "platform/win/services.h"
+#include "settings/list_file.h"
 #include "settings/unicode_files.h"
 #include "ui/okno_zolvex.h"
 
@@ -39,13 +37,6 @@ std::vector<std::string> SplitNoCase(const std::string& text, std::string_view s
   return pieces;
 }
 
-// The whole file's bytes; nullopt-like empty when it cannot be read.
-std::string ReadAllBytes(const std::string& path) {
-  std::ifstream in(std::filesystem::path(path), std::ios::binary);
-  if (!in) return {};
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 // The common loader: resets the list, reports a missing file, parses the rest.
 template <class Record, class Fill>
 bool LoadList(Component& c, const std::string& path, std::vector<Record>& list, Fill fill) {
@@ -58,7 +49,7 @@ bool LoadList(Component& c, const std::string& path, std::vector<Record>& list, 
     });
     return false;
   }
-  const auto lines = ParseLeaderList(ReadAllBytes(path), separator);
+  const auto lines = ParseLeaderList(ReadListFileBytes(path), separator);
   list.assign(lines.size(), Record{});
   for (size_t i = 0; i < lines.size(); ++i) fill(list[i], lines[i]);
   if (list.empty()) list.assign(1, Record{});
@@ -69,23 +60,9 @@ bool LoadList(Component& c, const std::string& path, std::vector<Record>& list, 
 
 std::vector<std::pair<std::string, std::string>> ParseLeaderList(std::string_view bytes,
                                                                  std::string_view separator) {
-  std::u16string units;
-  units.reserve(bytes.size() / 2);
-  for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
-    const auto lo = static_cast<unsigned char>(bytes[i]);
-    const auto hi = static_cast<unsigned char>(bytes[i + 1]);
-    units.push_back(static_cast<char16_t>(lo | (hi << 8)));
-  }
-  if (!units.empty()) units.erase(0, 1);
-  const std::string text = runtime::Utf16ToUtf8(units);
-
   std::vector<std::pair<std::string, std::string>> entries;
-  const std::vector<std::string> lines = SplitNoCase(text, "\r\n");
-  entries.resize(lines.size());
-  for (size_t i = 0; i < lines.size() && i < kListLinesRead; ++i) {
-    const std::vector<std::string> fields = SplitNoCase(lines[i], separator);
-    if (!fields.empty()) entries[i].first = fields[0];
-    if (fields.size() > 1) entries[i].second = fields[1];
+  for (std::vector<std::string>& fields : ParseListFile(bytes, separator, 2)) {
+    entries.emplace_back(std::move(fields[0]), std::move(fields[1]));
   }
   return entries;
 }

@@ -9,15 +9,16 @@
 #include <vector>
 
 #include "host/component.h"
+#include "settings/list_file.h"
 
 namespace velmora {
 
-// The first two fields of every line of a list file's content. `bytes` is the whole file; it
-// is read as UTF-16LE, its first character dropped as the byte-order mark (a lone last byte is
-// dropped too). Lines end at CR LF only; fields are split at `separator` without regard to
-// case (an empty separator leaves a line whole). Only the first kListLinesRead lines carry
-// their fields; the entries past them stay empty, one per line.
-inline constexpr size_t kListLinesRead = 1001;
+// The first two fields of every line of a list file's content. `bytes` is the whole file, read
+// by ParseListFile (settings/list_file.h): any of the user's encodings, the byte-order mark
+// dropped only when it is one, lines ending at CR LF only, fields split at `separator` without
+// regard to case (an empty separator leaves a line whole). Only the first kListLinesRead lines
+// carry their fields; the entries past them stay empty, one per line.
+inline constexpr size_t kListLinesRead = kListFileLinesRead;
 std::vector<std::pair<std::string, std::string>> ParseLeaderList(std::string_view bytes,
                                                                  std::string_view separator);
 

@@ -134,9 +134,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"POS", "-"}, {"QTY", "-"}, {"NOTE", "x"}}},
         RuleCase{"AFinalLineBreakAddsAnEntryThatMatchesNothing", "POS;12;QTY\r\n",
                  {{"POS", "-"}, {"QTY", "12"}, {"NOTE", "-"}}},
-        // Without the mark the first line reads "OS;12;QTY".
-        RuleCase{"WithoutAMarkTheFirstTagLosesItsFirstCharacter", "POS;12;QTY",
-                 {{"POS", "-"}, {"QTY", "-"}, {"NOTE", "-"}}, false}),
+        // A file saved without the mark reads the same: its first character is kept.
+        RuleCase{"WithoutAMarkTheFirstTagIsKept", "POS;12;QTY",
+                 {{"POS", "-"}, {"QTY", "12"}, {"NOTE", "-"}}, false}),
     [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(BlockAtributReplace, UncheckedTheRunCountsButChangesNothing) {

@@ -1,5 +1,5 @@
-// The leader list files as the run reads them (UTF-16 without a checked byte-order mark, CR LF
-// lines, a separator matched without regard to case), their loaders and list buttons, and the
+// The leader list files as the run reads them (the byte-order mark dropped only when it is one,
+// CR LF lines, a separator matched without regard to case), their loaders and list buttons, and the
 // result-table number lookup.
 #include "leaders/leader_lists.h"
 
@@ -71,8 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"AMarkAloneGivesNoEntry", "", ";", {}}),
     [](const ::testing::TestParamInfo<ParseCase>& param) { return param.param.name; });
 
-TEST(ParseLeaderList, DropsTheFirstCharacterUncheckedAndALoneLastByte) {
-  EXPECT_EQ(ParseLeaderList(Utf16Bytes("POS;a", false), ";"), (Entries{{"OS", "a"}}));
+TEST(ParseLeaderList, KeepsTheFirstCharacterWithoutAMarkAndDropsALoneLastByte) {
+  EXPECT_EQ(ParseLeaderList(Utf16Bytes("POS;a", false), ";"), (Entries{{"POS", "a"}}));
   std::string odd = Utf16Bytes("ab;c");
   odd.push_back('\x41');
   EXPECT_EQ(ParseLeaderList(odd, ";"), (Entries{{"ab", "c"}}));

@@ -1,12 +1,17 @@
 // The file-system object on std::filesystem. Unicode text files are UTF-16LE with the byte-order
-// mark FF FE; "ASCII" text files are taken as UTF-8 bytes on this machine.
+// mark FF FE; "ASCII" text files are taken as UTF-8 bytes on this machine. A file opened for
+// writing is replaced whole when its stream is closed.
 #include "platform/fso/file_system.h"
+
+#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
 
 #include "platform/runtime/error.h"
+#include "platform/runtime/file_write.h"
 #include "platform/runtime/text.h"
+#include "platform/runtime/text_encoding.h"
 
 namespace fso {
 namespace fs = std::filesystem;
@@ -32,23 +37,16 @@ bool IsUnicode(Tristate format) {
 }
 
 std::string EncodeUtf16(std::string_view text) {
-  const std::u16string units = runtime::Utf8ToUtf16(text);
-  std::string bytes;
-  bytes.reserve(units.size() * 2);
-  for (const char16_t unit : units) {
-    bytes += static_cast<char>(unit & 0xFF);
-    bytes += static_cast<char>(unit >> 8);
-  }
-  return bytes;
+  return runtime::EncodeText(text, runtime::Encoding::kUtf16Le).value_or(std::string());
 }
 
-std::string DecodeUtf16(std::string_view bytes) {
-  std::u16string units(bytes.size() / 2, u'\0');  // an odd last byte is dropped
-  for (size_t i = 0; i < units.size(); ++i) {
-    units[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
-                                     (static_cast<unsigned char>(bytes[2 * i + 1]) << 8));
-  }
-  return runtime::Utf16ToUtf8(units);
+// A file the stream may replace: a missing one, or one that is not read-only.
+bool IsWritable(const fs::path& file) {
+  std::error_code ec;
+  if (!fs::exists(file, ec)) return true;
+  const fs::perms perms = fs::status(file, ec).permissions();
+  const fs::perms writeBits = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+  return (perms & writeBits) != fs::perms::none && ::access(file.c_str(), W_OK) == 0;
 }
 
 }  // namespace
@@ -56,28 +54,39 @@ std::string DecodeUtf16(std::string_view bytes) {
 struct TextStream::State {
   IoMode mode = IoMode::ForReading;
   bool unicode = false;
-  std::ofstream out;    // writing and appending
+  fs::path file;
+  std::ofstream out;    // appending
+  std::string written;  // writing: the whole new content, put in place by Close
   std::string content;  // reading: the text after the byte-order mark
   size_t position = 0;
   bool closed = false;
+
+  // A file opened for writing is replaced whole when the stream ends, so that a failure
+  // halfway leaves the old file as it was rather than a cut one.
+  bool Commit() { return runtime::WriteFileAtomically(file, written); }
 };
 
 TextStream::TextStream(std::unique_ptr<State> state) : state_(std::move(state)) {}
 TextStream::TextStream(TextStream&&) noexcept = default;
 TextStream& TextStream::operator=(TextStream&&) noexcept = default;
 TextStream::~TextStream() {
-  if (state_ && !state_->closed) state_->out.close();
+  if (!state_ || state_->closed) return;
+  if (state_->mode == IoMode::ForWriting) {
+    state_->Commit();
+  } else {
+    state_->out.close();
+  }
 }
 
 void TextStream::Write(std::string_view text) {
   VELMORA_CHECK(!state_->closed);
   if (state_->mode == IoMode::ForReading) Fail(runtime::kErrBadFileMode, "Bad file mode");
-  if (state_->unicode) {
-    const std::string bytes = EncodeUtf16(text);
-    state_->out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  } else {
-    state_->out.write(text.data(), static_cast<std::streamsize>(text.size()));
+  const std::string bytes = state_->unicode ? EncodeUtf16(text) : std::string(text);
+  if (state_->mode == IoMode::ForWriting) {
+    state_->written += bytes;
+    return;
   }
+  state_->out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   if (!state_->out) Fail(runtime::kErrPermissionDenied, "Permission denied");
 }
 
@@ -95,9 +104,16 @@ bool TextStream::AtEndOfStream() const { return state_->position >= state_->cont
 void TextStream::Close() {
   if (state_->closed) return;
   state_->closed = true;
-  if (state_->mode == IoMode::ForReading) return;
-  state_->out.close();
-  if (state_->out.fail()) Fail(runtime::kErrPermissionDenied, "Permission denied");
+  switch (state_->mode) {
+    case IoMode::ForReading: return;
+    case IoMode::ForWriting:
+      if (!state_->Commit()) Fail(runtime::kErrPermissionDenied, "Permission denied");
+      return;
+    case IoMode::ForAppending:
+      state_->out.close();
+      if (state_->out.fail()) Fail(runtime::kErrPermissionDenied, "Permission denied");
+      return;
+  }
 }
 
 TextStream File::OpenAsTextStream(IoMode mode, Tristate format) const {
@@ -128,12 +144,12 @@ TextStream FileSystem::CreateTextFile(std::string_view path, bool overwrite, boo
   std::error_code ec;
   if (fs::is_directory(file, ec)) Fail(runtime::kErrPermissionDenied, "Permission denied");
   if (!overwrite && fs::exists(file, ec)) Fail(runtime::kErrFileAlreadyExists, "File already exists");
+  if (!IsWritable(file)) Fail(runtime::kErrPermissionDenied, "Permission denied");
   auto state = std::make_unique<TextStream::State>();
   state->mode = IoMode::ForWriting;
   state->unicode = unicode;
-  state->out.open(file, std::ios::binary | std::ios::trunc);
-  if (!state->out) Fail(runtime::kErrPermissionDenied, "Permission denied");
-  if (unicode) state->out.write("\xFF\xFE", 2);
+  state->file = file;
+  if (unicode) state->written = "\xFF\xFE";
   return TextStream(std::move(state));
 }
 
@@ -154,18 +170,19 @@ TextStream FileSystem::OpenTextFile(std::string_view path, IoMode mode, bool cre
       std::ifstream in(file, std::ios::binary);
       if (!in) Fail(runtime::kErrPermissionDenied, "Permission denied");
       std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      // Text from outside: ill-formed sequences become U+FFFD here, once.
       if (state->unicode) {
         if (bytes.size() >= 2 && bytes[0] == '\xFF' && bytes[1] == '\xFE') bytes.erase(0, 2);
-        state->content = DecodeUtf16(bytes);
+        state->content = runtime::DecodeText(bytes, runtime::Encoding::kUtf16Le);
       } else {
-        state->content = std::move(bytes);
+        state->content = runtime::ToValidUtf8(bytes);
       }
       break;
     }
     case IoMode::ForWriting:
-      state->out.open(file, std::ios::binary | std::ios::trunc);
-      if (!state->out) Fail(runtime::kErrPermissionDenied, "Permission denied");
-      if (state->unicode) state->out.write("\xFF\xFE", 2);
+      if (!IsWritable(file)) Fail(runtime::kErrPermissionDenied, "Permission denied");
+      state->file = file;
+      if (state->unicode) state->written = "\xFF\xFE";
       break;
     case IoMode::ForAppending: {
       const bool empty = !exists || fs::file_size(file, ec) == 0;

@@ -54,9 +54,9 @@ CurlTransfer::~CurlTransfer() = default;
 std::string CurlTransfer::OpenURL(const std::string& url) {
   std::vector<uint8_t> body;
   if (!Fetch(url, body)) return {};
-  // Through UTF-16 and back, so that byte sequences that are not UTF-8 become U+FFFD.
+  // Fetched text enters the system here: each ill-formed sequence becomes one U+FFFD.
   const std::string_view raw(reinterpret_cast<const char*>(body.data()), body.size());
-  return runtime::Utf16ToUtf8(runtime::Utf8ToUtf16(raw));
+  return runtime::ToValidUtf8(raw);
 }
 
 std::vector<uint8_t> CurlTransfer::OpenURLBytes(const std::string& url) {

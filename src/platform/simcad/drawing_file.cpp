@@ -3,13 +3,18 @@
 #include "platform/simcad/drawing_file.h"
 
 #include <cmath>
+#include <cstdint>
 #include <fstream>
+#include <functional>
+#include <limits>
 #include <map>
 #include <numbers>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
+#include <unordered_set>
 
+#include "platform/runtime/file_write.h"
 #include "platform/runtime/text.h"
 #include "platform/simcad/blocks.h"
 #include "platform/simcad/entities.h"
@@ -68,6 +73,34 @@ class Reader {
   std::filesystem::path file_;
 };
 
+// Coordinates and sizes stay below this magnitude. A double holds 15 significant decimal digits
+// exactly; the four decimals that coordinates and sizes are kept to leave 11 before the point.
+// Beyond it a box far from the origin loses its thickness, and the kernel's sections and mass
+// integrations stop converging.
+constexpr double kMaxMagnitude = 1e11;
+const char* const kBeyondMagnitude = "out of range: coordinates and sizes stay below 1e11 in magnitude";
+
+bool WithinMagnitude(double d) { return std::abs(d) < kMaxMagnitude; }
+
+// A whole number of the file; nullopt for anything else, and for an unsigned value above the
+// int64_t range, which get<int64_t>() would wrap to a negative number.
+std::optional<int64_t> WholeNumber(const Json& v) {
+  if (v.is_number_unsigned()) {
+    const uint64_t u = v.get<uint64_t>();
+    if (u > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) return std::nullopt;
+    return static_cast<int64_t>(u);
+  }
+  if (v.is_number_integer()) return v.get<int64_t>();
+  return std::nullopt;
+}
+
+// A number of the file within the magnitude of coordinates and sizes.
+double BoundedNumber(const Reader& reader, const Json& v, const std::string& path) {
+  const double d = v.get<double>();
+  if (!WithinMagnitude(d)) reader.Fail(path, kBeyondMagnitude);
+  return d;
+}
+
 // An object of the file whose keys are read one by one; Done() rejects the keys nobody read.
 class Fields {
  public:
@@ -93,7 +126,7 @@ class Fields {
     const Json* v = fallback ? Get(key) : &Require(key);
     if (v == nullptr) return *fallback;
     if (!v->is_number()) reader_.Fail(Path(key), "expected a number");
-    return v->get<double>();
+    return BoundedNumber(reader_, *v, Path(key));
   }
   // An optional number that `valid` accepts; `expected` says which numbers it takes.
   template <class Valid>
@@ -110,11 +143,12 @@ class Fields {
   int32_t Integer(const std::string& key, int32_t fallback, int32_t lo, int32_t hi) {
     const Json* v = Get(key);
     if (v == nullptr) return fallback;
-    if (!v->is_number_integer() || v->get<int64_t>() < lo || v->get<int64_t>() > hi) {
+    const std::optional<int64_t> n = WholeNumber(*v);
+    if (!n || *n < lo || *n > hi) {
       reader_.Fail(Path(key), "expected a whole number from " + std::to_string(lo) + " to " +
                                   std::to_string(hi));
     }
-    return static_cast<int32_t>(v->get<int64_t>());
+    return static_cast<int32_t>(*n);
   }
   bool Bool(const std::string& key, bool fallback) {
     const Json* v = Get(key);
@@ -137,7 +171,8 @@ class Fields {
     if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number()) {
       reader_.Fail(path, "expected 3 numbers");
     }
-    return {v[0].get<double>(), v[1].get<double>(), v[2].get<double>()};
+    return {BoundedNumber(reader_, v[0], path), BoundedNumber(reader_, v[1], path),
+            BoundedNumber(reader_, v[2], path)};
   }
   const Json& Array(const std::string& key) {
     const Json& v = Require(key);
@@ -198,8 +233,8 @@ Placement ReadPlacement(Fields& owner) {
           !r[2].is_number() || !r[3].is_number()) {
         f.GetReader().Fail(path, "expected [ax, ay, az, degrees]");
       }
-      const std::array<double, 4> q{r[0].get<double>(), r[1].get<double>(), r[2].get<double>(),
-                                    r[3].get<double>()};
+      const std::array<double, 4> q{BoundedNumber(f.GetReader(), r[0], path), BoundedNumber(f.GetReader(), r[1], path),
+                                    BoundedNumber(f.GetReader(), r[2], path), BoundedNumber(f.GetReader(), r[3], path)};
       if (q[0] == 0 && q[1] == 0 && q[2] == 0) f.GetReader().Fail(path, "the axis is zero");
       p.rotate.push_back(q);
     }
@@ -217,7 +252,18 @@ geom::Profile ReadProfile(const Reader& reader, const Json& v, const std::string
     const bool ok = p.is_array() && (p.size() == 2 || p.size() == 3) && p[0].is_number() &&
                     p[1].is_number() && (p.size() == 2 || p[2].is_number());
     if (!ok) reader.Fail(Indexed(path, i), "expected [x, y] or [x, y, bulge]");
-    profile.push_back({p[0].get<double>(), p[1].get<double>(), p.size() == 3 ? p[2].get<double>() : 0.0});
+    const std::string vertexPath = Indexed(path, i);
+    profile.push_back({BoundedNumber(reader, p[0], vertexPath), BoundedNumber(reader, p[1], vertexPath),
+                       p.size() == 3 ? BoundedNumber(reader, p[2], vertexPath) : 0.0});
+  }
+  // An arc stands off its chord by |bulge| * chord / 2 (about that far for arcs of more than a
+  // half turn too), which must stay within the bound as well.
+  for (size_t i = 0; i < profile.size(); ++i) {
+    const geom::ProfileVertex& a = profile[i];
+    const geom::ProfileVertex& b = profile[(i + 1) % profile.size()];
+    if (!WithinMagnitude(std::abs(a.bulge) * std::hypot(b.x - a.x, b.y - a.y) / 2)) {
+      reader.Fail(Indexed(path, i), kBeyondMagnitude);
+    }
   }
   return profile;
 }
@@ -345,11 +391,11 @@ TableEntity::RowStyle ReadRowStyle(Fields& f, const Drawing& drawing, double def
   if (const Json* w = f.OptionalArray("gridLineWeights")) {
     if (w->size() != 6) f.GetReader().Fail(f.Path("gridLineWeights"), "expected 6 whole numbers");
     for (size_t k = 0; k < 6; ++k) {
-      const Json& weight = (*w)[k];
-      if (!weight.is_number_integer() || weight.get<int64_t>() < -3 || weight.get<int64_t>() > 211) {
+      const std::optional<int64_t> weight = WholeNumber((*w)[k]);
+      if (!weight || *weight < -3 || *weight > 211) {
         f.GetReader().Fail(Indexed(f.Path("gridLineWeights"), k), "expected a whole number from -3 to 211");
       }
-      s.gridWeight[k] = weight.get<int32_t>();
+      s.gridWeight[k] = static_cast<int32_t>(*weight);
     }
   }
   if (const Json* v = f.OptionalArray("gridVisible")) {
@@ -371,7 +417,7 @@ std::shared_ptr<TableEntity> ReadTable(Fields& f, const Drawing& drawing) {
   const Json& widths = f.Array("columnWidths");
   for (size_t c = 0; c < widths.size(); ++c) {
     if (!widths[c].is_number() || !(widths[c].get<double>() > 0)) reader.Fail(Indexed(f.Path("columnWidths"), c), "expected a positive number");
-    t->columnWidths.push_back(widths[c].get<double>());
+    t->columnWidths.push_back(BoundedNumber(reader, widths[c], Indexed(f.Path("columnWidths"), c)));
   }
   if (t->columnWidths.empty()) reader.Fail(f.Path("columnWidths"), "a table has at least one column");
   const Json& rows = f.Array("rows");
@@ -521,7 +567,8 @@ std::shared_ptr<PViewportEntity> ReadViewport(Fields& f, const Drawing& drawing)
     if (c->size() != 2 || !(*c)[0].is_number() || !(*c)[1].is_number()) {
       reader.Fail(f.Path("viewCenter"), "expected 2 numbers");
     }
-    v->viewCenter = {(*c)[0].get<double>(), (*c)[1].get<double>()};
+    v->viewCenter = {BoundedNumber(reader, (*c)[0], f.Path("viewCenter")),
+                     BoundedNumber(reader, (*c)[1], f.Path("viewCenter"))};
   }
   v->locked = f.Bool("locked", false);
   v->on = f.Bool("on", true);
@@ -664,18 +711,160 @@ ProgramState StateOf(const Reader& reader, const std::string& text, const std::s
 
 }  // namespace
 
-LoadedDrawing ReadDrawingFile(const std::filesystem::path& path,
-                              const std::shared_ptr<Session>& session,
-                              std::weak_ptr<Program> program) {
-  const Reader reader(path);
-  std::ifstream in(path, std::ios::binary);
+namespace {
+
+// Follows the parser through the file so that a problem it meets can name its field, and
+// refuses a key that appears twice in one object (the parser would keep only one of them).
+class ParseTracker {
+ public:
+  explicit ParseTracker(const Reader& reader) : reader_(reader) {}
+
+  bool operator()(int /*depth*/, nlohmann::detail::parse_event_t event, Json& parsed) {
+    using Event = nlohmann::detail::parse_event_t;
+    switch (event) {
+      case Event::object_start:
+      case Event::array_start: {
+        Frame frame;
+        frame.array = event == Event::array_start;
+        if (!frames_.empty()) {
+          frame.parentSlot = Slot(frames_.back());
+          Advance();
+        }
+        frames_.push_back(std::move(frame));
+        break;
+      }
+      case Event::object_end:
+      case Event::array_end:
+        frames_.pop_back();
+        break;
+      case Event::key: {
+        Frame& top = frames_.back();
+        top.key = parsed.get<std::string>();
+        top.keyPending = true;
+        if (!top.keys.insert(top.key).second) reader_.Fail(PendingPath(), "the key appears twice");
+        break;
+      }
+      case Event::value:
+        if (!frames_.empty()) Advance();
+        break;
+    }
+    return true;
+  }
+
+  // The field the parser is in: the element it reads, else the innermost object or list.
+  // Built only when asked, so that deep nesting costs no more than its depth.
+  std::string PendingPath() const {
+    std::string path;
+    auto append = [&](const std::string& slot) {
+      if (slot.empty()) return;
+      if (!path.empty() && slot.front() != '[') path += '.';
+      path += slot;
+    };
+    for (const Frame& frame : frames_) append(frame.parentSlot);
+    if (!frames_.empty()) append(Slot(frames_.back()));
+    return path;
+  }
+
+ private:
+  struct Frame {
+    bool array = false;
+    std::string parentSlot;   // where it sits in its parent: "[3]" or a key, "" for the root
+    size_t next = 0;          // lists: the index of the next element
+    std::string key;          // objects: the last key read
+    bool keyPending = false;  // objects: its value not yet read
+    std::unordered_set<std::string> keys;
+  };
+
+  // The slot of the element the frame reads next: its index, or its pending key.
+  static std::string Slot(const Frame& frame) {
+    if (frame.array) return "[" + std::to_string(frame.next) + "]";
+    return frame.keyPending ? frame.key : "";
+  }
+
+  void Advance() {
+    Frame& top = frames_.back();
+    if (top.array) ++top.next;
+    else top.keyPending = false;
+  }
+
+  const Reader& reader_;
+  std::vector<Frame> frames_;
+};
+
+Json ParseDrawingFile(const Reader& reader) {
+  std::ifstream in(reader.File(), std::ios::binary);
   if (!in) reader.Fail("", "cannot open the file");
-  Json root;
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  if (!in && !in.eof()) reader.Fail("", "cannot read the file");
+  // Texts reach the drawing as valid UTF-8: an ill-formed sequence becomes U+FFFD here, once.
+  const std::string text = runtime::ToValidUtf8(bytes.str());
+  ParseTracker tracker(reader);
   try {
-    root = Json::parse(in);
-  } catch (const Json::parse_error& e) {
+    return Json::parse(text, std::ref(tracker));
+  } catch (const Json::out_of_range&) {
+    reader.Fail(tracker.PendingPath(), "a number out of range");
+  } catch (const Json::exception& e) {
     reader.Fail("", std::string("not valid JSON: ") + e.what());
   }
+}
+
+// Refuses a block that holds itself through other blocks (A holds B, B holds A): its extents
+// would have no end. `contents` are the block definitions in file order with their entries.
+void CheckBlockCycles(const Reader& reader, const Drawing& drawing,
+                      const std::vector<std::pair<Space*, const Json*>>& contents) {
+  std::map<const Space*, size_t> indexOf;
+  for (size_t i = 0; i < contents.size(); ++i) indexOf[contents[i].first] = i;
+  struct Edge {
+    size_t to;
+    size_t entry;
+  };
+  std::vector<std::vector<Edge>> edges(contents.size());
+  for (size_t i = 0; i < contents.size(); ++i) {
+    if (contents[i].second == nullptr) continue;
+    const Json& entries = *contents[i].second;
+    for (size_t k = 0; k < entries.size(); ++k) {
+      const Json& e = entries[k];
+      if (e.value("type", std::string()) != "insert") continue;
+      const Space* def = drawing.FindBlockDefinition(e.at("block").get<std::string>());
+      if (def != nullptr && indexOf.count(def)) edges[i].push_back({indexOf.at(def), k});
+    }
+  }
+  // Depth-first, without recursion: 0 not seen, 1 on the current path, 2 done.
+  std::vector<int> state(contents.size(), 0);
+  for (size_t start = 0; start < contents.size(); ++start) {
+    if (state[start] != 0) continue;
+    std::vector<std::pair<size_t, size_t>> stack{{start, 0}};  // block, next edge
+    state[start] = 1;
+    while (!stack.empty()) {
+      auto& [node, next] = stack.back();
+      if (next == edges[node].size()) {
+        state[node] = 2;
+        stack.pop_back();
+        continue;
+      }
+      const Edge edge = edges[node][next++];
+      if (state[edge.to] == 1) {
+        std::string chain;
+        bool on = false;
+        for (const auto& [b, unused] : stack) {
+          on = on || b == edge.to;
+          if (on) chain += "\"" + contents[b].first->BlockName() + "\" holds ";
+        }
+        reader.Fail(Indexed(Indexed("blocks", node) + ".entities", edge.entry) + ".block",
+                    "a block cannot hold itself: " + chain + "\"" + contents[edge.to].first->BlockName() + "\"");
+      }
+      if (state[edge.to] == 0) {
+        state[edge.to] = 1;
+        stack.push_back({edge.to, 0});
+      }
+    }
+  }
+}
+
+LoadedDrawing ReadDrawing(const Reader& reader, const Json& root, const std::shared_ptr<Session>& session,
+                          std::weak_ptr<Program> program) {
+  const std::filesystem::path& path = reader.File();
   Fields f(reader, root, "");
   f.Integer("version", 1, 1, 1);
 
@@ -823,6 +1012,7 @@ LoadedDrawing ReadDrawingFile(const std::filesystem::path& path,
       ReadEntities(reader, *contents[i].second, Indexed("blocks", i) + ".entities", *drawing, *contents[i].first,
                    nullptr);
     }
+    CheckBlockCycles(reader, *drawing, contents);
   }
   if (const Json* styles = f.OptionalArray("mleaderStyles")) {
     UniqueNames names(reader, "multileader style");
@@ -874,12 +1064,11 @@ LoadedDrawing ReadDrawingFile(const std::filesystem::path& path,
       GroupRecord& g = drawing->AddGroup(name);
       if (const Json* members = gf.OptionalArray("members")) {
         for (size_t k = 0; k < members->size(); ++k) {
-          const Json& m = (*members)[k];
-          if (!m.is_number_integer() || m.get<int64_t>() < 0 ||
-              m.get<size_t>() >= modelByIndex.size()) {
+          const std::optional<int64_t> m = WholeNumber((*members)[k]);
+          if (!m || *m < 0 || static_cast<uint64_t>(*m) >= modelByIndex.size()) {
             reader.Fail(Indexed(gf.Path("members"), k), "expected the index of an entry of model");
           }
-          for (const auto& e : modelByIndex[m.get<size_t>()]) g.members.push_back(e);
+          for (const auto& e : modelByIndex[static_cast<size_t>(*m)]) g.members.push_back(e);
         }
       }
       gf.Done();
@@ -921,9 +1110,10 @@ LoadedDrawing ReadDrawingFile(const std::filesystem::path& path,
       const std::string field = "variables." + it.key();
       const Json& v = it.value();
       runtime::Variant value;
+      const std::optional<int64_t> whole = WholeNumber(v);
       if (v.is_string()) value = runtime::Variant(v.get<std::string>());
-      else if (v.is_number_integer() && v.get<int64_t>() >= -32768 && v.get<int64_t>() <= 32767) value = runtime::Variant(static_cast<int16_t>(v.get<int64_t>()));
-      else if (v.is_number_integer() && v.get<int64_t>() >= INT32_MIN && v.get<int64_t>() <= INT32_MAX) value = runtime::Variant(static_cast<int32_t>(v.get<int64_t>()));
+      else if (whole && *whole >= -32768 && *whole <= 32767) value = runtime::Variant(static_cast<int16_t>(*whole));
+      else if (whole && *whole >= INT32_MIN && *whole <= INT32_MAX) value = runtime::Variant(static_cast<int32_t>(*whole));
       else if (v.is_number()) value = runtime::Variant(v.get<double>());
       else if (v.is_array() && v.size() == 3) value = runtime::Variant::Doubles([&] {
         geom::Vec3 p = f.PointOf(v, field);
@@ -939,6 +1129,22 @@ LoadedDrawing ReadDrawingFile(const std::filesystem::path& path,
   }
   f.Done();
   return loaded;
+}
+
+}  // namespace
+
+LoadedDrawing ReadDrawingFile(const std::filesystem::path& path,
+                              const std::shared_ptr<Session>& session,
+                              std::weak_ptr<Program> program) {
+  const Reader reader(path);
+  const Json root = ParseDrawingFile(reader);
+  try {
+    return ReadDrawing(reader, root, session, std::move(program));
+  } catch (const Json::exception& e) {
+    // Every value is checked before it is taken; this only keeps a missed check from ending
+    // the program.
+    reader.Fail("", std::string("unexpected value: ") + e.what());
+  }
 }
 
 // ---------------------------------------------------------------- writing
@@ -1233,10 +1439,11 @@ void WriteDrawingFile(Drawing& drawing, const std::filesystem::path& path, const
   }
   root["groups"] = groups;
 
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) throw DrawingFileError(path, "", "cannot write the file");
-  out << root.dump(2) << '\n';
-  if (!out) throw DrawingFileError(path, "", "cannot write the file");
+  // Texts are valid UTF-8 where they were read; a text that is not still saves, each
+  // ill-formed byte as U+FFFD. The file is replaced only once the whole text is written.
+  const std::string text = root.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
+  std::string error;
+  if (!runtime::WriteFileAtomically(path, text, &error)) throw DrawingFileError(path, "", "cannot write the file: " + error);
 }
 
 void Drawing::Save(const std::filesystem::path& path) {

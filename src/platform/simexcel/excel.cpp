@@ -2,6 +2,7 @@
 // workbooks left open.
 #include "platform/simexcel/excel.h"
 
+#include <new>
 #include <system_error>
 
 #include "platform/runtime/text.h"
@@ -23,7 +24,14 @@ Excel::~Excel() {
   }
 }
 
-excel::ApplicationPtr Excel::CreateObject(const std::string& progId) {
+namespace {
+
+// An allocation failure inside a call becomes the object model's error.
+[[noreturn]] void OutOfMemory() { throw runtime::Error(7, "Out of memory"); }
+
+}  // namespace
+
+excel::ApplicationPtr Excel::CreateObject(const std::string& progId) try {
   if (!runtime::EqualsNoCase(progId, "Excel.Application") || !world_->installed) {
     throw runtime::Error(runtime::kErrCannotCreateObject, "ActiveX component can't create object");
   }
@@ -33,6 +41,8 @@ excel::ApplicationPtr Excel::CreateObject(const std::string& progId) {
   world_->apps.push_back(app);
   world_->Log(*app, "CreateObject");
   return MakeApplication(world_, app);
+} catch (const std::bad_alloc&) {
+  OutOfMemory();
 }
 
 void Excel::SetInstalled(bool installed) { world_->installed = installed; }
@@ -51,7 +61,7 @@ std::vector<excel::ApplicationPtr> Excel::Applications() const {
   return apps;
 }
 
-std::vector<std::filesystem::path> Excel::Finish() {
+std::vector<std::filesystem::path> Excel::Finish() try {
   std::vector<std::filesystem::path> written;
   for (const auto& book : world_->newBooks) {
     if (!book->open || !book->path.empty()) continue;
@@ -64,6 +74,8 @@ std::vector<std::filesystem::path> Excel::Finish() {
     written.push_back(path);
   }
   return written;
+} catch (const std::bad_alloc&) {
+  OutOfMemory();
 }
 
 }  // namespace simexcel

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <new>
 #include <string_view>
 
 #include "platform/excel/excel.h"
@@ -29,6 +30,11 @@ using runtime::Variant;
 constexpr int32_t kMaxCellText = 32767;
 
 [[noreturn]] void Refuse(const std::string& what) { throw Error(excel::kErrApplication, what); }
+
+// Every member turns an allocation failure into the object model's error, so that a call too
+// large for the memory fails as a call, not the program.
+constexpr int32_t kErrOutOfMemory = 7;
+[[noreturn]] void OutOfMemory() { throw Error(kErrOutOfMemory, "Out of memory"); }
 
 struct Ctx {
   WorldPtr world;
@@ -255,77 +261,107 @@ class ApplicationImpl : public excel::Application {
  public:
   explicit ApplicationImpl(Ctx ctx) : ctx_(std::move(ctx)) {}
 
-  bool Visible() override {
+  bool Visible() override try {
     ctx_.Enter("Application.Visible");
     return ctx_.app->visible;
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
   }
-  void SetVisible(bool visible) override {
+  void SetVisible(bool visible) override try {
     ctx_.Enter("Application.SetVisible");
     ctx_.app->visible = visible;
     ctx_.world->Log(*ctx_.app, std::string("Visible=") + TrueFalse(visible));
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
   }
-  int32_t WindowState() override {
+  int32_t WindowState() override try {
     ctx_.Enter("Application.WindowState");
     return ctx_.app->windowState;
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
   }
-  void SetWindowState(int32_t state) override {
+  void SetWindowState(int32_t state) override try {
     ctx_.Enter("Application.SetWindowState");
     if (state != excel::kMaximized && state != excel::kMinimized && state != excel::kNormal) {
       Refuse("Unable to set the WindowState property of the Application class");
     }
     ctx_.app->windowState = state;
     ctx_.world->Log(*ctx_.app, "WindowState=" + std::to_string(state));
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
   }
-  std::string Caption() override {
+  std::string Caption() override try {
     ctx_.Enter("Application.Caption");
     return ctx_.app->zOrder.empty() ? "Excel" : ctx_.app->zOrder.front()->name + " - Excel";
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
   }
   excel::WorkbooksPtr Workbooks() override;
-  excel::WorkbookPtr ActiveWorkbook() override {
+  excel::WorkbookPtr ActiveWorkbook() override try {
     ctx_.Enter("Application.ActiveWorkbook");
     return MakeWorkbook(Active());
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
   }
-  excel::SheetsPtr Sheets() override {
+  excel::SheetsPtr Sheets() override try {
     ctx_.Enter("Application.Sheets");
     return MakeSheets(Active());
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
   }
-  excel::SheetsPtr Worksheets() override {
+  excel::SheetsPtr Worksheets() override try {
     ctx_.Enter("Application.Worksheets");
     return MakeSheets(Active());
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
   }
-  excel::WorksheetPtr ActiveSheet() override {
+  excel::WorksheetPtr ActiveSheet() override try {
     ctx_.Enter("Application.ActiveSheet");
     return ActiveSheetOf(Active());
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
   }
-  excel::RangePtr ActiveCell() override {
+  excel::RangePtr ActiveCell() override try {
     ctx_.Enter("Application.ActiveCell");
     return ActiveCellRange();
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
   }
-  excel::RangePtr Range(const std::string& address) override {
+  excel::RangePtr Range(const std::string& address) override try {
     ctx_.Enter("Application.Range");
     return ActiveSheetOf(Active())->Range(address);
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
   }
-  excel::RangePtr Cells(int32_t row, int32_t column) override {
+  excel::RangePtr Cells(int32_t row, int32_t column) override try {
     ctx_.Enter("Application.Cells");
     return ActiveSheetOf(Active())->Cells(row, column);
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
   }
-  excel::WindowPtr Windows(int32_t index) override {
+  excel::WindowPtr Windows(int32_t index) override try {
     ctx_.Enter("Application.Windows");
     const auto& order = ctx_.app->zOrder;
     if (index < 1 || static_cast<size_t>(index) > order.size()) {
       throw Error(runtime::kErrSubscriptOutOfRange, "Subscript out of range");
     }
     return MakeWindow(BookCtx{ctx_, order[static_cast<size_t>(index - 1)]});
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
   }
-  excel::WindowPtr ActiveWindow() override {
+  excel::WindowPtr ActiveWindow() override try {
     ctx_.Enter("Application.ActiveWindow");
     return MakeWindow(Active());
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
   }
-  void Quit() override {
+  void Quit() override try {
     ctx_.Enter("Application.Quit");
     while (!ctx_.app->books.empty()) CloseBook(*ctx_.app, ctx_.app->books.front());
     ctx_.app->running = false;
     ctx_.world->Log(*ctx_.app, "Quit");
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
   }
 
  private:
@@ -355,20 +391,26 @@ class WindowImpl : public excel::Window {
  public:
   explicit WindowImpl(BookCtx ctx) : ctx_(std::move(ctx)) {}
 
-  bool Visible() override {
+  bool Visible() override try {
     ctx_.Enter("Window.Visible");
     return ctx_.book->windowVisible;
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
   }
-  void SetVisible(bool visible) override {
+  void SetVisible(bool visible) override try {
     ctx_.Enter("Window.SetVisible");
     ctx_.book->windowVisible = visible;
     ctx_.world->Log(*ctx_.app,
                     std::string("Window.Visible=") + TrueFalse(visible) + " " + ctx_.book->name);
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
   }
-  void Close() override {
+  void Close() override try {
     ctx_.Enter("Window.Close");
     CloseBook(*ctx_.app, ctx_.book);
     ctx_.world->Log(*ctx_.app, "Window.Close " + ctx_.book->name);
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
   }
 
  private:
@@ -381,7 +423,7 @@ class WorkbooksImpl : public excel::Workbooks {
  public:
   explicit WorkbooksImpl(Ctx ctx) : ctx_(std::move(ctx)) {}
 
-  excel::WorkbookPtr Add() override {
+  excel::WorkbookPtr Add() override try {
     ctx_.Enter("Workbooks.Add");
     auto book = std::make_shared<BookState>();
     book->app = ctx_.app->number;
@@ -391,8 +433,10 @@ class WorkbooksImpl : public excel::Workbooks {
     book->book.sheets.push_back(std::move(sheet));
     ctx_.world->newBooks.push_back(book);
     return Opened(book, "Workbooks.Add " + book->name);
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
   }
-  excel::WorkbookPtr Open(const std::string& fileName, bool readOnly) override {
+  excel::WorkbookPtr Open(const std::string& fileName, bool readOnly) override try {
     ctx_.Enter("Workbooks.Open");
     auto book = std::make_shared<BookState>();
     book->app = ctx_.app->number;
@@ -401,22 +445,30 @@ class WorkbooksImpl : public excel::Workbooks {
     book->name = std::filesystem::path(fileName).filename().string();
     book->readOnly = readOnly;
     return Opened(book, "Workbooks.Open " + fileName);
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
   }
-  int32_t Count() override {
+  int32_t Count() override try {
     ctx_.Enter("Workbooks.Count");
     return static_cast<int32_t>(ctx_.app->books.size());
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
   }
-  excel::WorkbookPtr Item(int32_t index) override {
+  excel::WorkbookPtr Item(int32_t index) override try {
     ctx_.Enter("Workbooks.Item");
     const auto& books = ctx_.app->books;
     if (index < 1 || static_cast<size_t>(index) > books.size()) {
       throw Error(runtime::kErrSubscriptOutOfRange, "Subscript out of range");
     }
     return MakeWorkbook(BookCtx{ctx_, books[static_cast<size_t>(index - 1)]});
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
   }
-  excel::ApplicationPtr Application() override {
+  excel::ApplicationPtr Application() override try {
     ctx_.Enter("Workbooks.Application");
     return std::make_shared<ApplicationImpl>(ctx_);
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
   }
 
  private:
@@ -430,9 +482,11 @@ class WorkbooksImpl : public excel::Workbooks {
   Ctx ctx_;
 };
 
-excel::WorkbooksPtr ApplicationImpl::Workbooks() {
+excel::WorkbooksPtr ApplicationImpl::Workbooks() try {
   ctx_.Enter("Application.Workbooks");
   return std::make_shared<WorkbooksImpl>(ctx_);
+} catch (const std::bad_alloc&) {
+  OutOfMemory();
 }
 
 // ---- Workbook -----------------------------------------------------------------------------
@@ -441,47 +495,65 @@ class WorkbookImpl : public excel::Workbook {
  public:
   explicit WorkbookImpl(BookCtx ctx) : ctx_(std::move(ctx)) {}
 
-  std::string Name() override {
+  std::string Name() override try {
     ctx_.Enter("Workbook.Name");
     return ctx_.book->name;
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
   }
-  std::string FullName() override {
+  std::string FullName() override try {
     ctx_.Enter("Workbook.FullName");
     return ctx_.book->path.empty() ? ctx_.book->name : ctx_.book->path.string();
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
   }
-  excel::SheetsPtr Sheets() override {
+  excel::SheetsPtr Sheets() override try {
     ctx_.Enter("Workbook.Sheets");
     return MakeSheets(ctx_);
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
   }
-  excel::SheetsPtr Worksheets() override {
+  excel::SheetsPtr Worksheets() override try {
     ctx_.Enter("Workbook.Worksheets");
     return MakeSheets(ctx_);
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
   }
-  excel::WorksheetPtr ActiveSheet() override {
+  excel::WorksheetPtr ActiveSheet() override try {
     ctx_.Enter("Workbook.ActiveSheet");
     const Book& book = ctx_.book->book;
     return MakeWorksheet(ctx_, book.sheets[book.activeSheet]);
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
   }
-  void Activate() override {
+  void Activate() override try {
     ctx_.Enter("Workbook.Activate");
     ActivateBook(*ctx_.app, ctx_.book);
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
   }
-  void SaveAs(const std::string& fileName) override {
+  void SaveAs(const std::string& fileName) override try {
     ctx_.Enter("Workbook.SaveAs");
     WriteXlsx(ctx_.book->book, fileName);
     ctx_.book->path = fileName;
     ctx_.book->name = std::filesystem::path(fileName).filename().string();
     ctx_.book->readOnly = false;
     ctx_.world->Log(*ctx_.app, "Workbook.SaveAs " + fileName);
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
   }
-  void Close() override {
+  void Close() override try {
     ctx_.Enter("Workbook.Close");
     CloseBook(*ctx_.app, ctx_.book);
     ctx_.world->Log(*ctx_.app, "Workbook.Close " + ctx_.book->name);
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
   }
-  excel::ApplicationPtr Application() override {
+  excel::ApplicationPtr Application() override try {
     ctx_.Enter("Workbook.Application");
     return std::make_shared<ApplicationImpl>(ctx_);
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
   }
 
  private:
@@ -494,26 +566,32 @@ class SheetsImpl : public excel::Sheets {
  public:
   explicit SheetsImpl(BookCtx ctx) : ctx_(std::move(ctx)) {}
 
-  int32_t Count() override {
+  int32_t Count() override try {
     ctx_.Enter("Sheets.Count");
     return static_cast<int32_t>(ctx_.book->book.sheets.size());
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
   }
-  excel::WorksheetPtr Item(int32_t index) override {
+  excel::WorksheetPtr Item(int32_t index) override try {
     ctx_.Enter("Sheets.Item");
     const auto& sheets = ctx_.book->book.sheets;
     if (index < 1 || static_cast<size_t>(index) > sheets.size()) {
       throw Error(runtime::kErrSubscriptOutOfRange, "Subscript out of range");
     }
     return MakeWorksheet(ctx_, sheets[static_cast<size_t>(index - 1)]);
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
   }
-  excel::WorksheetPtr Item(const std::string& name) override {
+  excel::WorksheetPtr Item(const std::string& name) override try {
     ctx_.Enter("Sheets.Item");
     for (const auto& sheet : ctx_.book->book.sheets) {
       if (runtime::EqualsNoCase(sheet->name, name)) return MakeWorksheet(ctx_, sheet);
     }
     throw Error(runtime::kErrSubscriptOutOfRange, "Subscript out of range");
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
   }
-  excel::WorksheetPtr Add() override {
+  excel::WorksheetPtr Add() override try {
     ctx_.Enter("Sheets.Add");
     Book& book = ctx_.book->book;
     auto sheet = std::make_shared<Sheet>();
@@ -528,6 +606,8 @@ class SheetsImpl : public excel::Sheets {
     book.sheets.push_back(sheet);
     book.activeSheet = book.sheets.size() - 1;
     return MakeWorksheet(ctx_, sheet);
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
   }
 
  private:
@@ -550,11 +630,13 @@ class WorksheetImpl : public excel::Worksheet {
   WorksheetImpl(BookCtx ctx, std::shared_ptr<Sheet> sheet)
       : ctx_(std::move(ctx)), sheet_(std::move(sheet)) {}
 
-  std::string Name() override {
+  std::string Name() override try {
     ctx_.Enter("Worksheet.Name");
     return sheet_->name;
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
   }
-  void SetName(const std::string& name) override {
+  void SetName(const std::string& name) override try {
     ctx_.Enter("Worksheet.SetName");
     const int32_t length = runtime::Len(name);
     const bool badChar = name.find_first_of(":\\/?*[]") != std::string::npos;
@@ -567,33 +649,45 @@ class WorksheetImpl : public excel::Worksheet {
       Refuse("Cannot rename a sheet to '" + name + "'");
     }
     sheet_->name = name;
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
   }
-  int32_t Index() override {
+  int32_t Index() override try {
     ctx_.Enter("Worksheet.Index");
     return IndexOf() + 1;
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
   }
-  void Activate() override {
+  void Activate() override try {
     ctx_.Enter("Worksheet.Activate");
     ctx_.book->book.activeSheet = static_cast<size_t>(IndexOf());
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
   }
-  excel::RangePtr Cells(int32_t row, int32_t column) override {
+  excel::RangePtr Cells(int32_t row, int32_t column) override try {
     ctx_.Enter("Worksheet.Cells");
     CheckCell(row, column);
     return MakeRange(ctx_, sheet_, Block{row, column, row, column});
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
   }
-  excel::RangePtr Range(const std::string& address) override {
+  excel::RangePtr Range(const std::string& address) override try {
     ctx_.Enter("Worksheet.Range");
     const auto block = ParseBlock(address);
     if (!block) Refuse("Method 'Range' failed: '" + address + "' is no address");
     return MakeRange(ctx_, sheet_, *block);
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
   }
   excel::RangePtr Range(const excel::RangePtr& cell1, const excel::RangePtr& cell2) override;
-  excel::RangePtr Columns(int32_t column) override {
+  excel::RangePtr Columns(int32_t column) override try {
     ctx_.Enter("Worksheet.Columns");
     CheckCell(1, column);
     return MakeRange(ctx_, sheet_, Block{1, column, excel::kMaxRows, column});
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
   }
-  excel::RangePtr UsedRange() override {
+  excel::RangePtr UsedRange() override try {
     ctx_.Enter("Worksheet.UsedRange");
     Block used{excel::kMaxRows, excel::kMaxColumns, 1, 1};
     for (const auto& [key, cell] : sheet_->cells) {
@@ -605,10 +699,14 @@ class WorksheetImpl : public excel::Worksheet {
     }
     if (used.row1 > used.row2) used = Block{};
     return MakeRange(ctx_, sheet_, used);
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
   }
-  excel::WorkbookPtr Parent() override {
+  excel::WorkbookPtr Parent() override try {
     ctx_.Enter("Worksheet.Parent");
     return MakeWorkbook(ctx_);
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
   }
 
  private:
@@ -634,24 +732,32 @@ class RangeImpl : public excel::Range {
   const Block& BlockOf() const { return block_; }
   const BookCtx& CtxOf() const { return ctx_; }
 
-  int32_t Row() override {
+  int32_t Row() override try {
     ctx_.Enter("Range.Row");
     return block_.row1;
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
   }
-  int32_t Column() override {
+  int32_t Column() override try {
     ctx_.Enter("Range.Column");
     return block_.column1;
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
   }
-  int32_t RowsCount() override {
+  int32_t RowsCount() override try {
     ctx_.Enter("Range.RowsCount");
     return block_.row2 - block_.row1 + 1;
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
   }
-  int32_t ColumnsCount() override {
+  int32_t ColumnsCount() override try {
     ctx_.Enter("Range.ColumnsCount");
     return block_.column2 - block_.column1 + 1;
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
   }
 
-  Variant Value() override {
+  Variant Value() override try {
     ctx_.Enter("Range.Value");
     CheckCells();
     auto valueAt = [&](int32_t r, int32_t c) {
@@ -672,9 +778,11 @@ class RangeImpl : public excel::Range {
       }
     }
     return Variant(std::move(array));
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
   }
 
-  void SetValue(const Variant& value) override {
+  void SetValue(const Variant& value) override try {
     ctx_.Enter("Range.SetValue");
     CheckCells();
     Variant stored;
@@ -704,14 +812,18 @@ class RangeImpl : public excel::Range {
       sheet_->At(r, c).value = stored;
       sheet_->Tidy(r, c);
     });
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
   }
 
-  std::string NumberFormat() override {
+  std::string NumberFormat() override try {
     ctx_.Enter("Range.NumberFormat");
     const Cell* cell = sheet_->Find(block_.row1, block_.column1);
     return cell == nullptr || cell->numberFormat.empty() ? "General" : cell->numberFormat;
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
   }
-  void SetNumberFormat(const std::string& format) override {
+  void SetNumberFormat(const std::string& format) override try {
     ctx_.Enter("Range.SetNumberFormat");
     CheckCells();
     const std::string stored = runtime::EqualsNoCase(format, "General") ? "" : format;
@@ -719,29 +831,37 @@ class RangeImpl : public excel::Range {
       sheet_->At(r, c).numberFormat = stored;
       sheet_->Tidy(r, c);
     });
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
   }
 
-  double ColumnWidth() override {
+  double ColumnWidth() override try {
     ctx_.Enter("Range.ColumnWidth");
     return sheet_->ColumnWidth(block_.column1);
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
   }
-  void SetColumnWidth(double width) override {
+  void SetColumnWidth(double width) override try {
     ctx_.Enter("Range.SetColumnWidth");
     if (!(width >= 0 && width <= 255)) Refuse("Unable to set the ColumnWidth property");
     for (int32_t c = block_.column1; c <= block_.column2; ++c) sheet_->columnWidths[c] = width;
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
   }
 
   excel::BordersPtr Borders() override;
   excel::InteriorPtr Interior() override;
 
-  excel::RangePtr SpecialCells(int32_t type) override {
+  excel::RangePtr SpecialCells(int32_t type) override try {
     ctx_.Enter("Range.SpecialCells");
     if (type != excel::kCellTypeLastCell) Refuse("No cells were found.");
     const auto [row, column] = sheet_->LastCell();
     return MakeRange(ctx_, sheet_, Block{row, column, row, column});
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
   }
 
-  std::string Address(bool rowAbsolute, bool columnAbsolute) override {
+  std::string Address(bool rowAbsolute, bool columnAbsolute) override try {
     ctx_.Enter("Range.Address");
     const std::string rowMark = rowAbsolute ? "$" : "";
     const std::string columnMark = columnAbsolute ? "$" : "";
@@ -755,11 +875,15 @@ class RangeImpl : public excel::Range {
       address += ":" + cell(block_.row2, block_.column2);
     }
     return address;
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
   }
 
-  excel::WorksheetPtr Worksheet() override {
+  excel::WorksheetPtr Worksheet() override try {
     ctx_.Enter("Range.Worksheet");
     return MakeWorksheet(ctx_, sheet_);
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
   }
 
   // Refuses the members that work on every cell for whole columns.
@@ -781,7 +905,7 @@ class RangeImpl : public excel::Range {
   Block block_;
 };
 
-excel::RangePtr WorksheetImpl::Range(const excel::RangePtr& cell1, const excel::RangePtr& cell2) {
+excel::RangePtr WorksheetImpl::Range(const excel::RangePtr& cell1, const excel::RangePtr& cell2) try {
   ctx_.Enter("Worksheet.Range");
   const auto* first = dynamic_cast<const RangeImpl*>(cell1.get());
   const auto* second = dynamic_cast<const RangeImpl*>(cell2.get());
@@ -794,6 +918,8 @@ excel::RangePtr WorksheetImpl::Range(const excel::RangePtr& cell1, const excel::
   return MakeRange(ctx_, sheet_,
                    Block{std::min(a.row1, b.row1), std::min(a.column1, b.column1),
                          std::max(a.row2, b.row2), std::max(a.column2, b.column2)});
+} catch (const std::bad_alloc&) {
+  OutOfMemory();
 }
 
 // ---- Borders, Border, Interior ------------------------------------------------------------
@@ -803,27 +929,35 @@ class BorderImpl : public excel::Border {
   BorderImpl(BookCtx ctx, std::shared_ptr<Sheet> sheet, Block block, int32_t index)
       : ctx_(std::move(ctx)), sheet_(std::move(sheet)), block_(block), index_(index) {}
 
-  int32_t LineStyle() override {
+  int32_t LineStyle() override try {
     ctx_.Enter("Border.LineStyle");
     const auto edges = EdgesOf(block_, index_);
     return edges.empty() ? excel::kLineStyleNone : SeenLine(*sheet_, edges.front()).style;
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
   }
-  void SetLineStyle(int32_t style) override {
+  void SetLineStyle(int32_t style) override try {
     ctx_.Enter("Border.SetLineStyle");
     CheckLineStyle(style);
     ChangeEdges(*sheet_, block_, false, EdgesOf(block_, index_),
                 [&](Line& l) { ApplyLineStyle(l, style); });
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
   }
-  int32_t Weight() override {
+  int32_t Weight() override try {
     ctx_.Enter("Border.Weight");
     const auto edges = EdgesOf(block_, index_);
     return edges.empty() ? excel::kThin : SeenLine(*sheet_, edges.front()).weight;
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
   }
-  void SetWeight(int32_t weight) override {
+  void SetWeight(int32_t weight) override try {
     ctx_.Enter("Border.SetWeight");
     const int32_t w = CheckedWeight(weight);
     ChangeEdges(*sheet_, block_, false, EdgesOf(block_, index_),
                 [&](Line& l) { ApplyWeight(l, w); });
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
   }
 
  private:
@@ -838,12 +972,14 @@ class BordersImpl : public excel::Borders {
   BordersImpl(BookCtx ctx, std::shared_ptr<Sheet> sheet, Block block)
       : ctx_(std::move(ctx)), sheet_(std::move(sheet)), block_(block) {}
 
-  excel::BorderPtr Item(int32_t index) override {
+  excel::BorderPtr Item(int32_t index) override try {
     ctx_.Enter("Borders.Item");
     EdgesOf(Block{}, index);  // refuses an unknown index now, as the real collection does
     return std::make_shared<BorderImpl>(ctx_, sheet_, block_, index);
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
   }
-  int32_t LineStyle() override {
+  int32_t LineStyle() override try {
     ctx_.Enter("Borders.LineStyle");
     std::optional<int32_t> common;
     for (const EdgeRef& e : EdgesOf(block_, 0)) {
@@ -852,14 +988,18 @@ class BordersImpl : public excel::Borders {
       common = style;
     }
     return common.value_or(excel::kLineStyleNone);
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
   }
-  void SetLineStyle(int32_t style) override {
+  void SetLineStyle(int32_t style) override try {
     ctx_.Enter("Borders.SetLineStyle");
     CheckLineStyle(style);
     ChangeEdges(*sheet_, block_, true, EdgesOf(block_, 0),
                 [&](Line& l) { ApplyLineStyle(l, style); });
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
   }
-  int32_t Weight() override {
+  int32_t Weight() override try {
     ctx_.Enter("Borders.Weight");
     std::optional<int32_t> common;
     for (const EdgeRef& e : EdgesOf(block_, 0)) {
@@ -868,11 +1008,15 @@ class BordersImpl : public excel::Borders {
       common = weight;
     }
     return common.value_or(excel::kThin);
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
   }
-  void SetWeight(int32_t weight) override {
+  void SetWeight(int32_t weight) override try {
     ctx_.Enter("Borders.SetWeight");
     const int32_t w = CheckedWeight(weight);
     ChangeEdges(*sheet_, block_, true, EdgesOf(block_, 0), [&](Line& l) { ApplyWeight(l, w); });
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
   }
 
  private:
@@ -886,12 +1030,14 @@ class InteriorImpl : public excel::Interior {
   InteriorImpl(BookCtx ctx, std::shared_ptr<Sheet> sheet, Block block)
       : ctx_(std::move(ctx)), sheet_(std::move(sheet)), block_(block) {}
 
-  int32_t ColorIndex() override {
+  int32_t ColorIndex() override try {
     ctx_.Enter("Interior.ColorIndex");
     const Cell* cell = sheet_->Find(block_.row1, block_.column1);
     return cell == nullptr ? excel::kColorIndexNone : cell->colorIndex;
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
   }
-  void SetColorIndex(int32_t index) override {
+  void SetColorIndex(int32_t index) override try {
     ctx_.Enter("Interior.SetColorIndex");
     int32_t stored = index;
     if (index == excel::kColorIndexNone || index == excel::kColorIndexAutomatic) {
@@ -905,6 +1051,8 @@ class InteriorImpl : public excel::Interior {
         sheet_->Tidy(r, c);
       }
     }
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
   }
 
  private:
@@ -913,16 +1061,20 @@ class InteriorImpl : public excel::Interior {
   Block block_;
 };
 
-excel::BordersPtr RangeImpl::Borders() {
+excel::BordersPtr RangeImpl::Borders() try {
   ctx_.Enter("Range.Borders");
   CheckCells();
   return std::make_shared<BordersImpl>(ctx_, sheet_, block_);
+} catch (const std::bad_alloc&) {
+  OutOfMemory();
 }
 
-excel::InteriorPtr RangeImpl::Interior() {
+excel::InteriorPtr RangeImpl::Interior() try {
   ctx_.Enter("Range.Interior");
   CheckCells();
   return std::make_shared<InteriorImpl>(ctx_, sheet_, block_);
+} catch (const std::bad_alloc&) {
+  OutOfMemory();
 }
 
 // ---- factories ----------------------------------------------------------------------------

@@ -2,8 +2,11 @@
 // libxlsxwriter format per distinct (number format, fill, four edges).
 #include "platform/simexcel/xlsx_writer.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <xlsxwriter.h>
 
+#include <cstdio>
 #include <map>
 #include <string>
 #include <system_error>
@@ -138,13 +141,31 @@ void WriteSheet(lxw_worksheet* worksheet, const Sheet& sheet, Formats& formats,
 }  // namespace
 
 void WriteXlsx(const Book& book, const std::filesystem::path& path) {
-  lxw_workbook* workbook = workbook_new(path.string().c_str());
-  if (workbook == nullptr) Fail(path, "the workbook cannot be made");
-  // Leaves no half-written file behind.
+  // The workbook is written to a temporary file beside the target and renamed over it only
+  // when complete, so that a failed save leaves the old file as it was.
+  std::string temporary = (path.parent_path() / ("." + path.filename().string() + ".tmp-XXXXXX")).string();
+  const int fd = ::mkstemp(temporary.data());
+  if (fd < 0) Fail(path, "a temporary file cannot be made beside it");
+  // mkstemp makes the file 0600: a replaced file keeps its permissions, a new one gets those
+  // of any new file.
+  struct stat old {};
+  if (::stat(path.c_str(), &old) == 0) {
+    ::fchmod(fd, old.st_mode & 07777);
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);
+  }
+  ::close(fd);
   auto removeFile = [&] {
     std::error_code ignored;
-    std::filesystem::remove(path, ignored);
+    std::filesystem::remove(temporary, ignored);
   };
+  lxw_workbook* workbook = workbook_new(temporary.c_str());
+  if (workbook == nullptr) {
+    removeFile();
+    Fail(path, "the workbook cannot be made");
+  }
   try {
     Formats formats(workbook);
     for (size_t i = 0; i < book.sheets.size(); ++i) {
@@ -163,6 +184,10 @@ void WriteXlsx(const Book& book, const std::filesystem::path& path) {
   if (error != LXW_NO_ERROR) {
     removeFile();
     Fail(path, lxw_strerror(error));
+  }
+  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+    removeFile();
+    Fail(path, "the file cannot be replaced");
   }
 }
 

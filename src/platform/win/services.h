@@ -8,12 +8,15 @@
 #include <deque>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace win {
+
+struct ProfileFile;
 
 // Message-box answers.
 inline constexpr int32_t kIdOk = 1;
@@ -64,22 +67,29 @@ struct OpenFileName {
 
 class Services {
  public:
-  Services() = default;
+  Services();
+  ~Services();
   Services(const Services&) = delete;
   Services& operator=(const Services&) = delete;
 
   // ---- Profile functions (GetPrivateProfileStringW / WritePrivateProfileStringW) ----
-  // Files are UTF-16LE with the byte-order mark (a file without it is read as UTF-8 and kept
-  // so). Section and key names compare without regard to case; blanks at both ends of a value
-  // are dropped and one pair of enclosing quotes removed. A missing file, section or key gives
-  // the default (its trailing blanks dropped). `buffer` gets at most bufferSize - 1 UTF-16
-  // units; the result is the number of units copied.
+  // Files are read in the encoding they have (runtime::DetectTextForm: UTF-16 LE or BE, UTF-8,
+  // each with or without the mark, or Windows-1251); lines end at CR LF, LF or CR. Section
+  // and key names compare without regard to case; blanks at both ends of a value are dropped
+  // and one pair of enclosing quotes removed. A missing file, section or key gives the default
+  // (its trailing blanks dropped). `buffer` gets at most bufferSize - 1 UTF-16 units; the
+  // result is the number of units copied.
+  // A file is parsed once and kept until it changes on disk (its size, times or identity) or
+  // is written through this object; a read then costs no parse.
   int32_t GetPrivateProfileString(std::string_view section, std::string_view key,
                                   std::string_view defaultValue, std::string& buffer,
                                   int32_t bufferSize, const std::filesystem::path& file) const;
   // Writes key=value into the section, creating the file (UTF-16LE with the byte-order mark),
   // the section (appended) or the key (after the section's last key) as needed and replacing
-  // an existing value. False when the file cannot be written (missing folder, read-only).
+  // an existing value. Only the changed or added lines are encoded, in the file's own
+  // encoding; every other line keeps its bytes and its line end. The file is replaced whole
+  // (runtime::WriteFileAtomically). False, with the file untouched, when it cannot be written
+  // (missing folder, read-only) or its 8-bit encoding has no code for a character of the text.
   bool WritePrivateProfileString(std::string_view section, std::string_view key,
                                  std::string_view value, const std::filesystem::path& file);
 
@@ -126,8 +136,16 @@ class Services {
   void SetKeyDown(int32_t virtualKey, bool down);
   void SetKeyToggled(int32_t virtualKey, bool toggled);
 
+  // How many times a profile file was parsed, for the tests of the parse-once rule.
+  size_t ProfileParses() const { return profileParses_; }
+
  private:
   std::optional<std::string> LookUpVariable(std::string_view name) const;
+  // The parsed file, read afresh when it changed on disk; null when it cannot be read.
+  ProfileFile* Profile(const std::filesystem::path& file) const;
+
+  mutable std::map<std::string, std::unique_ptr<ProfileFile>> profiles_;  // by path
+  mutable size_t profileParses_ = 0;
 
   std::map<std::string, std::optional<std::string>> environment_;  // upper-case names
   std::vector<MessageBoxCall> messageBoxes_;

@@ -82,6 +82,37 @@ TEST_F(FileSystemTest, WritesAndReadsUtf16Text) {
   EXPECT_EQ(ErrorOf([&] { in.ReadAll(); }), runtime::kErrInputPastEnd);
 }
 
+TEST_F(FileSystemTest, ReadsOnlyValidText) {
+  // A lone low surrogate in UTF-16, and the bytes FF FE in a single-byte file.
+  std::ofstream(PathOf("u.txt"), std::ios::binary) << std::string("\xFF\xFE" "a\0\x00\xDC" "b\0", 8);
+  std::ofstream(PathOf("a.txt"), std::ios::binary) << "a\xFF\xFE" "b";
+  EXPECT_EQ(fso_.GetFile(PathOf("u.txt")).OpenAsTextStream(IoMode::ForReading, Tristate::Unicode).ReadAll(),
+            "a\xEF\xBF\xBD" "b");
+  EXPECT_EQ(fso_.GetFile(PathOf("a.txt")).OpenAsTextStream(IoMode::ForReading, Tristate::Ascii).ReadAll(),
+            "a\xEF\xBF\xBD\xEF\xBF\xBD" "b");
+}
+
+TEST_F(FileSystemTest, AFileBeingWrittenKeepsItsOldContentUntilClosed) {
+  fso_.CreateTextFile(PathOf("News.ini"), true, true).Close();
+  {
+    fso::TextStream out = fso_.OpenTextFile(PathOf("News.ini"), IoMode::ForWriting, true, Tristate::Unicode);
+    out.Write("old");
+    out.Close();
+  }
+  fso::TextStream out = fso_.OpenTextFile(PathOf("News.ini"), IoMode::ForWriting, true, Tristate::Unicode);
+  out.Write("new");
+  EXPECT_EQ(ReadBytes(PathOf("News.ini")), std::string("\xFF\xFEo\0l\0d\0", 8));
+  out.Close();
+  EXPECT_EQ(ReadBytes(PathOf("News.ini")), std::string("\xFF\xFEn\0e\0w\0", 8));
+  // A read-only file is refused at once and left as it was.
+  fs::permissions(PathOf("News.ini"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_EQ(ErrorOf([&] { fso_.OpenTextFile(PathOf("News.ini"), IoMode::ForWriting, true, Tristate::Unicode); }),
+            runtime::kErrPermissionDenied);
+  EXPECT_EQ(ErrorOf([&] { fso_.CreateTextFile(PathOf("News.ini"), true, true); }),
+            runtime::kErrPermissionDenied);
+  EXPECT_EQ(ReadBytes(PathOf("News.ini")), std::string("\xFF\xFEn\0e\0w\0", 8));
+}
+
 TEST_F(FileSystemTest, ReportsEachFailureByItsNumber) {
   fso_.CreateTextFile(PathOf("empty.txt"), true, true).Close();
   fso::TextStream empty = fso_.OpenTextFile(PathOf("empty.txt"), IoMode::ForReading, false, Tristate::Unicode);

@@ -153,6 +153,47 @@ TEST(DrawingFileTest, ARowStyleGivenInPartKeepsTheDefaultsOfItsRowType) {
   EXPECT_EQ(table->GetTextHeight(cad::kRowData), 3);
 }
 
+TEST(DrawingFileTest, IllFormedUtf8InTheFileBecomesReplacementCharacters) {
+  TempFolder folder;
+  const auto path = folder.path / "bytes.json";
+  // FF and FE can start no sequence: each becomes one U+FFFD.
+  std::ofstream(path, std::ios::binary) << "{\"model\": [{\"type\": \"mtext\", \"insertion\": [0, 0, 0], "
+                                           "\"text\": \"a\xFF\xFE" "b\"}]}";
+  World world;
+  auto text = cad::As<cad::MText>(world.LoadDrawing(path)->ActiveDrawing()->ModelSpace()->Item(0));
+  EXPECT_EQ(text->TextString(), "a\uFFFD\uFFFDb");
+}
+
+TEST(DrawingFileTest, ASaveOverADrawingWithIllFormedTextReplacesTheFileWhole) {
+  TempFolder folder;
+  const auto path = folder.path / "saved.json";
+  std::ofstream(path) << R"({"model": [{"type": "mtext", "insertion": [0, 0, 0], "text": "old"}]})";
+  World world;
+  auto drawing = world.LoadDrawing(path)->ActiveDrawing();
+  auto text = cad::As<cad::MText>(drawing->ModelSpace()->Item(0));
+  text->SetTextString("new \xFF\xFE");
+  drawing->ModelSpace()->AddLine({0, 0, 0}, {1, 1, 1});
+  drawing->Save(path);
+  // The file is the whole new drawing; nothing but it is left in the folder.
+  World again;
+  auto reread = again.LoadDrawing(path)->ActiveDrawing();
+  ASSERT_EQ(reread->ModelSpace()->Count(), 2);
+  EXPECT_EQ(cad::As<cad::MText>(reread->ModelSpace()->Item(0))->TextString(), "new \uFFFD\uFFFD");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), std::filesystem::directory_iterator()), 1);
+}
+
+TEST(DrawingFileTest, CoordinatesJustWithinTheBoundKeepFourDecimals) {
+  TempFolder folder;
+  const auto path = folder.path / "far.json";
+  std::ofstream(path) << R"({"model": [{"type": "box", "size": [30.0001, 20, 10],
+                                        "placement": {"translate": [-99999999999.9999, 0, 0]}}]})";
+  World world;
+  auto box = world.LoadDrawing(path)->ActiveDrawing()->ModelSpace()->Item(0);
+  const cad::Extents e = box->GetBoundingBox();
+  EXPECT_NEAR(e.max[0] - e.min[0], 30.0001, 0.5e-4);
+  EXPECT_NEAR(e.min[0], -99999999999.9999, 0.5e-4);
+}
+
 struct MalformedCase {
   const char* name;
   const char* text;
@@ -224,7 +265,45 @@ INSTANTIATE_TEST_SUITE_P(
                       R"({"model": [{"type": "table", "insertion": [0, 0, 0], "columnWidths": [10],
                           "rows": [{"type": "data", "height": 5, "cells": [{}]}],
                           "rowStyles": {"data": {"gridLineWeights": [0, 0, 0, 0, 0, 5000000000]}}}]})",
-                      "model[0].rowStyles.data.gridLineWeights[5]"}),
+                      "model[0].rowStyles.data.gridLineWeights[5]"},
+        // Numbers beyond what a double holds, and whole numbers that would wrap.
+        MalformedCase{"NumberOverflow", R"({"model": [{"type": "box", "size": [1e400, 1, 1]}]})", "model[0].size[0]"},
+        MalformedCase{"LineweightAbove64BitsSigned", R"({"layers": [{"name": "A", "lineweight": 18446744073709551613}]})",
+                      "layers[0].lineweight"},
+        MalformedCase{"GridLineWeightAbove64BitsSigned",
+                      R"({"model": [{"type": "table", "insertion": [0, 0, 0], "columnWidths": [10],
+                          "rows": [{"type": "data", "height": 5, "cells": [{}]}],
+                          "rowStyles": {"data": {"gridLineWeights": [0, 0, 0, 0, 0, 18446744073709551613]}}}]})",
+                      "model[0].rowStyles.data.gridLineWeights[5]"},
+        // A second value of one key would silently replace the first.
+        MalformedCase{"KeyTwice", R"({"model": [{"type": "box", "size": [1, 1, 1], "size": [2, 2, 2]}]})",
+                      "model[0].size"},
+        MalformedCase{"TopKeyTwice", R"({"layers": [], "model": [], "layers": [{"name": "A"}]})", "layers"},
+        // Blocks that hold each other through another block.
+        MalformedCase{"BlocksHoldingEachOther",
+                      R"({"blocks": [{"name": "A", "entities": [{"type": "insert", "block": "B", "insertion": [0, 0, 0]}]},
+                                     {"name": "B", "entities": [{"type": "sphere", "radius": 1},
+                                                                {"type": "insert", "block": "C", "insertion": [0, 0, 0]}]},
+                                     {"name": "C", "entities": [{"type": "insert", "block": "a", "insertion": [0, 0, 0]}]}],
+                          "model": [{"type": "insert", "block": "A", "insertion": [0, 0, 0]}]})",
+                      "blocks[2].entities[0].block"},
+        // Coordinates and sizes past 1e11, where a double no longer keeps four decimals.
+        MalformedCase{"SolidFarAway",
+                      R"({"model": [{"type": "box", "size": [30, 20, 10], "placement": {"translate": [1e20, 0, 0]}}]})",
+                      "model[0].placement.translate"},
+        MalformedCase{"SolidAt1e300",
+                      R"({"model": [{"type": "box", "size": [30, 20, 10], "placement": {"translate": [0, 1e300, 0]}}]})",
+                      "model[0].placement.translate"},
+        MalformedCase{"BoxTooLarge", R"({"model": [{"type": "box", "size": [1e11, 1, 1]}]})", "model[0].size"},
+        MalformedCase{"RadiusTooLarge", R"({"model": [{"type": "sphere", "radius": 2e15}]})", "model[0].radius"},
+        MalformedCase{"ProfileVertexFarAway",
+                      R"({"model": [{"type": "extrusion", "height": 1, "profile": [[0, 0], [-1e12, 0], [1, 1]]}]})",
+                      "model[0].profile[1]"},
+        MalformedCase{"ArcBulgingFarAway",
+                      R"({"model": [{"type": "extrusion", "height": 1, "profile": [[0, 0, 1e10], [100, 0], [100, 100]]}]})",
+                      "model[0].profile[0]"},
+        MalformedCase{"LineEndFarAway", R"({"model": [{"type": "line", "start": [0, 0, 0], "end": [0, 0, -1e17]}]})",
+                      "model[0].end"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

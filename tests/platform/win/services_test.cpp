@@ -2,6 +2,7 @@
 // with per-object overrides, and the recorded, scripted message box, shell and dialog.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <stdexcept>
 
 #include "platform/runtime/text.h"
+#include "platform/runtime/text_encoding.h"
 #include "platform/win/services.h"
 #include "support/scratch_folder.h"
 
@@ -174,6 +176,188 @@ TEST(ProfileWriteTest, ReportsAFailedWrite) {
   win::Services services;
   EXPECT_FALSE(services.WritePrivateProfileString("S", "K", "V", file));
   EXPECT_FALSE(fs::exists(file));
+}
+
+// ---- Encodings ----
+
+// Every form a user's editor saves: each is read, and a write changes only the lines it
+// touches, in the file's own encoding, keeping every other line's bytes and line end.
+struct FormCase {
+  const char* name;
+  runtime::TextForm form;
+};
+
+class ProfileFormTest : public testing::TestWithParam<FormCase> {
+ protected:
+  std::string Bytes(const std::string& text) const {
+    const auto encoded = runtime::EncodeText(text, GetParam().form.encoding);
+    EXPECT_TRUE(encoded.has_value());
+    return std::string(runtime::MarkBytes(GetParam().form)) + encoded.value_or("");
+  }
+};
+
+TEST_P(ProfileFormTest, ReadsAndWritesBackInItsOwnForm) {
+  testsupport::ScratchFolder folder;
+  const fs::path file = folder / "UniZolvex.ini";
+  // Mixed line ends and no line end at the very end, as hand-edited files have.
+  WriteBytes(file, Bytes("[OknoZolvex]\r\nTextUser=Болт\nCheck=1\r\n[Другой]\rИмя=Значение"));
+  win::Services services;
+  std::string buffer;
+  services.GetPrivateProfileString("oknozolvex", "TEXTUSER", "", buffer, 512, file);
+  EXPECT_EQ(buffer, "Болт");
+  services.GetPrivateProfileString("ДРУГОЙ", "имя", "", buffer, 512, file);
+  EXPECT_EQ(buffer, "Значение");
+
+  EXPECT_TRUE(services.WritePrivateProfileString("OknoZolvex", "Check", "Шайба", file));
+  EXPECT_TRUE(services.WritePrivateProfileString("Другой", "Новый", "Гайка", file));
+  EXPECT_EQ(ReadBytes(file),
+            Bytes("[OknoZolvex]\r\nTextUser=Болт\nCheck=Шайба\r\n[Другой]\rИмя=Значение\r\nНовый=Гайка\r\n"));
+  win::Services fresh;  // read back from the file alone
+  fresh.GetPrivateProfileString("OknoZolvex", "Check", "", buffer, 512, file);
+  EXPECT_EQ(buffer, "Шайба");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, ProfileFormTest,
+    testing::Values(FormCase{"Utf16LeWithMark", {runtime::Encoding::kUtf16Le, true}},
+                    FormCase{"Utf16LeWithoutMark", {runtime::Encoding::kUtf16Le, false}},
+                    FormCase{"Utf16BeWithMark", {runtime::Encoding::kUtf16Be, true}},
+                    FormCase{"Utf16BeWithoutMark", {runtime::Encoding::kUtf16Be, false}},
+                    FormCase{"Utf8WithMark", {runtime::Encoding::kUtf8, true}},
+                    FormCase{"Utf8WithoutMark", {runtime::Encoding::kUtf8, false}},
+                    FormCase{"Windows1251", {runtime::Encoding::kWindows1251, false}}),
+    CaseName<FormCase>);
+
+TEST(ProfileEncodingTest, Utf16WithoutMarkKeepsItsLineEnds) {
+  testsupport::ScratchFolder folder;
+  const fs::path file = folder / "UniZolvex.ini";
+  WriteBytes(file, std::string("[\0S\0]\0\r\0\n\0K\0=\0" "1\0\r\0\n\0", 20));
+  win::Services services;
+  std::string buffer;
+  services.GetPrivateProfileString("S", "K", "d", buffer, 512, file);
+  EXPECT_EQ(buffer, "1");
+  EXPECT_TRUE(services.WritePrivateProfileString("S", "L", "2", file));
+  EXPECT_EQ(ReadBytes(file), std::string("[\0S\0]\0\r\0\n\0K\0=\0" "1\0\r\0\n\0L\0=\0" "2\0\r\0\n\0", 30));
+}
+
+TEST(ProfileEncodingTest, BigEndianWithMarkStaysBigEndian) {
+  testsupport::ScratchFolder folder;
+  const fs::path file = folder / "UniZolvex.ini";
+  WriteBytes(file, std::string("\xFE\xFF\0[\0S\0]\0\r\0\n\0K\0=\x04\x16\0\r\0\n", 20));
+  win::Services services;
+  std::string buffer;
+  services.GetPrivateProfileString("S", "K", "d", buffer, 512, file);
+  EXPECT_EQ(buffer, "Ж");
+  EXPECT_TRUE(services.WritePrivateProfileString("S", "K", "Я", file));
+  EXPECT_EQ(ReadBytes(file), std::string("\xFE\xFF\0[\0S\0]\0\r\0\n\0K\0=\x04\x2F\0\r\0\n", 20));
+}
+
+TEST(ProfileEncodingTest, Windows1251FileGetsWindows1251AndRefusesWhatItCannotHold) {
+  testsupport::ScratchFolder folder;
+  const fs::path file = folder / "Lang.ini";
+  // "[Lang]" / "Lang=Русский" as Notepad saves "ANSI" on a Russian system.
+  const std::string ansi = "[Lang]\r\nLang=\xD0\xF3\xF1\xF1\xEA\xE8\xE9\r\n";
+  WriteBytes(file, ansi);
+  win::Services services;
+  std::string buffer;
+  services.GetPrivateProfileString("Lang", "Lang", "0", buffer, 512, file);
+  EXPECT_EQ(buffer, "Русский");
+  EXPECT_TRUE(services.WritePrivateProfileString("Lang", "Lang", "Жёлтый", file));
+  EXPECT_EQ(ReadBytes(file), "[Lang]\r\nLang=\xC6\xB8\xEB\xF2\xFB\xE9\r\n");
+  // No code for these characters in the file's code page: nothing is written, not "?".
+  EXPECT_FALSE(services.WritePrivateProfileString("Lang", "Lang", "日本語", file));
+  EXPECT_EQ(ReadBytes(file), "[Lang]\r\nLang=\xC6\xB8\xEB\xF2\xFB\xE9\r\n");
+  services.GetPrivateProfileString("Lang", "Lang", "0", buffer, 512, file);
+  EXPECT_EQ(buffer, "Жёлтый");
+}
+
+TEST(ProfileEncodingTest, InvalidBytesReadAsReplacementAndStayInLinesNotWritten) {
+  testsupport::ScratchFolder folder;
+  const fs::path file = folder / "UniZolvex.ini";
+  // UTF-8 with its mark, one value holding the bytes FF FE.
+  WriteBytes(file, "\xEF\xBB\xBF[S]\r\nBad=a\xFF\xFE" "b\r\nK=1\r\n");
+  win::Services services;
+  std::string buffer;
+  services.GetPrivateProfileString("S", "Bad", "", buffer, 512, file);
+  EXPECT_EQ(buffer, "a\xEF\xBF\xBD\xEF\xBF\xBD" "b");
+  EXPECT_TRUE(services.WritePrivateProfileString("S", "K", "2", file));
+  EXPECT_EQ(ReadBytes(file), "\xEF\xBB\xBF[S]\r\nBad=a\xFF\xFE" "b\r\nK=2\r\n");
+}
+
+// ---- Parsed once ----
+
+TEST(ProfileCacheTest, ParsesOnceUntilTheFileChanges) {
+  testsupport::ScratchFolder folder;
+  const fs::path file = folder / "UniZolvex.ini";
+  WriteBytes(file, Utf16Bytes("[S]\r\nA=1\r\nB=2\r\n"));
+  win::Services services;
+  std::string buffer;
+  for (int i = 0; i < 100; ++i) {
+    services.GetPrivateProfileString("S", i % 2 ? "A" : "B", "", buffer, 512, file);
+  }
+  EXPECT_EQ(buffer, "1");
+  EXPECT_EQ(services.ProfileParses(), 1u);
+
+  // Its own writes are seen without parsing the file again.
+  EXPECT_TRUE(services.WritePrivateProfileString("S", "A", "3", file));
+  services.GetPrivateProfileString("S", "A", "", buffer, 512, file);
+  EXPECT_EQ(buffer, "3");
+  EXPECT_EQ(services.ProfileParses(), 1u);
+
+  // Another program rewrites it at once, with the same size: the change is seen all the same.
+  WriteBytes(file, Utf16Bytes("[S]\r\nA=4\r\nB=2\r\n"));
+  services.GetPrivateProfileString("S", "A", "", buffer, 512, file);
+  EXPECT_EQ(buffer, "4");
+  // Deleted: the default.
+  fs::remove(file);
+  services.GetPrivateProfileString("S", "A", "gone", buffer, 512, file);
+  EXPECT_EQ(buffer, "gone");
+}
+
+TEST(ProfileCacheTest, WhatAWriteKeepsReadsAsTheFileDoes) {
+  testsupport::ScratchFolder folder;
+  const fs::path file = folder / "UniZolvex.ini";
+  win::Services services;
+  // A value with a line break (the INI primitive blanks them, a direct call need not) and a
+  // key that reads as a section header: what is read next is what the file now says.
+  EXPECT_TRUE(services.WritePrivateProfileString("S", "K", "a\r\nL=b", file));
+  EXPECT_TRUE(services.WritePrivateProfileString("S", "[T]", "x", file));
+  win::Services fresh;
+  for (const char* key : {"K", "L", "[T]"}) {
+    std::string kept;
+    std::string parsed;
+    services.GetPrivateProfileString("S", key, "d", kept, 512, file);
+    fresh.GetPrivateProfileString("S", key, "d", parsed, 512, file);
+    EXPECT_EQ(kept, parsed) << key;
+  }
+}
+
+TEST(ProfileCacheTest, AnOldFileIsTrustedByItsSizeAndTimes) {
+  testsupport::ScratchFolder folder;
+  const fs::path file = folder / "UniZolvex.ini";
+  WriteBytes(file, Utf16Bytes("[S]\r\nA=1\r\n"));
+  fs::last_write_time(file, fs::last_write_time(file) - std::chrono::hours(1));
+  win::Services services;
+  std::string buffer;
+  services.GetPrivateProfileString("S", "A", "", buffer, 512, file);
+  services.GetPrivateProfileString("S", "A", "", buffer, 512, file);
+  EXPECT_EQ(services.ProfileParses(), 1u);
+  // A rewrite changes the times (and here the size): read afresh.
+  WriteBytes(file, Utf16Bytes("[S]\r\nA=22\r\n"));
+  services.GetPrivateProfileString("S", "A", "", buffer, 512, file);
+  EXPECT_EQ(buffer, "22");
+  EXPECT_EQ(services.ProfileParses(), 2u);
+}
+
+TEST(ProfileWriteTest, LeavesAReadOnlyFileUntouched) {
+  testsupport::ScratchFolder folder;
+  const fs::path file = folder / "UniZolvex.ini";
+  const std::string before = Utf16Bytes("[S]\r\nK=1\r\n");
+  WriteBytes(file, before);
+  fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  win::Services services;
+  EXPECT_FALSE(services.WritePrivateProfileString("S", "K", "2", file));
+  EXPECT_EQ(ReadBytes(file), before);
 }
 
 // ---- Environment ----

@@ -1,0 +1,92 @@
+// The list-file reader: one decode, one pass over the lines, and a separator search on each
+// of the first lines only, so that the time grows with the size of the file.
+#include "settings/list_file.h"
+
+#include <unicode/uchar.h>
+#include <unicode/utf16.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/runtime/text.h"
+#include "platform/runtime/text_encoding.h"
+
+namespace velmora {
+namespace {
+
+// The text case-folded code point by code point where the folded form keeps its length in
+// UTF-16 units, so that a position in the folded text is the same position in the original
+// (the runtime's InStr without regard to case compares so).
+std::u16string FoldKeepingPositions(std::u16string text) {
+  for (size_t i = 0; i < text.size();) {
+    UChar32 ch = 0;
+    size_t next = i;
+    U16_NEXT(text.data(), next, text.size(), ch);
+    const UChar32 folded = u_foldCase(ch, U_FOLD_CASE_DEFAULT);
+    if (U16_LENGTH(folded) == static_cast<int32_t>(next - i)) {
+      size_t k = i;
+      U16_APPEND_UNSAFE(text.data(), k, folded);
+    }
+    i = next;
+  }
+  return text;
+}
+
+// The first `fieldCount` pieces of `line` between occurrences of the folded separator.
+std::vector<std::string> SplitFields(std::string_view line, const std::u16string& foldedSeparator,
+                                     size_t fieldCount) {
+  std::vector<std::string> fields(fieldCount);
+  if (line.empty() || fieldCount == 0) return fields;
+  if (foldedSeparator.empty()) {
+    fields[0] = std::string(line);
+    return fields;
+  }
+  const std::u16string units = runtime::Utf8ToUtf16(line);
+  const std::u16string folded = FoldKeepingPositions(units);
+  size_t start = 0;
+  for (size_t k = 0; k < fieldCount; ++k) {
+    const size_t at = folded.find(foldedSeparator, start);
+    const size_t end = at == std::u16string::npos ? units.size() : at;
+    fields[k] = runtime::Utf16ToUtf8(std::u16string_view(units).substr(start, end - start));
+    if (at == std::u16string::npos) break;
+    start = at + foldedSeparator.size();
+  }
+  return fields;
+}
+
+}  // namespace
+
+std::vector<std::vector<std::string>> ParseListFile(std::string_view bytes,
+                                                    std::string_view separator,
+                                                    size_t fieldCount) {
+  const runtime::TextForm form = runtime::DetectTextForm(bytes);
+  const std::string_view body = bytes.substr(runtime::MarkBytes(form).size());
+  const std::vector<runtime::RawLine> raw =
+      runtime::SplitRawLines(body, form.encoding, runtime::LineBreaks::kCrLf);
+  const bool endsWithBreak = !raw.empty() && !raw.back().end.empty();
+  const std::u16string foldedSeparator = FoldKeepingPositions(runtime::Utf8ToUtf16(separator));
+
+  std::vector<std::vector<std::string>> lines;
+  lines.reserve(raw.size() + 1);
+  for (const runtime::RawLine& line : raw) {
+    if (lines.size() < kListFileLinesRead) {
+      lines.push_back(
+          SplitFields(runtime::DecodeText(line.content, form.encoding), foldedSeparator, fieldCount));
+    } else {
+      lines.emplace_back(fieldCount);
+    }
+  }
+  if (endsWithBreak) lines.emplace_back(fieldCount);
+  return lines;
+}
+
+std::string ReadListFileBytes(const std::string& path) {
+  std::ifstream in(std::filesystem::path(path), std::ios::binary);
+  if (!in) return {};
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return {};
+  return bytes;
+}
+
+}  // namespace velmora
