@@ -1,9 +1,11 @@
 // The profile functions on any file content: reads never fail, a write that reports success
-// reads back as written, and it leaves the keys of other sections as they read before. Every
-// value read is valid UTF-8.
+// reads back as written, it leaves the keys of other sections as they read before, and what
+// the writing object kept reads as a fresh parse of the file. Every value read is valid UTF-8.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
+#include <utility>
 
 #include "fuzz_file.h"
 #include "platform/runtime/text.h"
@@ -35,6 +37,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // A second write to a key that now exists replaces its value in place.
   if (services.WritePrivateProfileString("MAIN", "key", "\xD0\x96 2", file)) {
     if (Read(services, "Main", "Key", file) != "\xD0\x96 2") __builtin_trap();
+  }
+  // What the writer keeps of the file reads as the file itself does when parsed afresh.
+  const win::Services fresh;
+  for (const auto& [section, key] : {std::pair{"Main", "Key"}, {"Main", "Second"}, {"Other", "Key"}}) {
+    const std::string kept = Read(services, section, key, file);
+    const std::string parsed = Read(fresh, section, key, file);
+    if (kept != parsed) {
+      std::fprintf(stderr, "[%s] %s: the writer reads \"%s\", a fresh parse \"%s\"\n", section, key,
+                   kept.c_str(), parsed.c_str());
+      __builtin_trap();
+    }
   }
   return 0;
 }
