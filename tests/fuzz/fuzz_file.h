@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -34,6 +35,12 @@ inline std::filesystem::path WriteScratch(const std::string& name, std::string_v
   out.close();
   if (!out) std::abort();  // the fuzz run itself cannot go on without its scratch file
   return path;
+}
+
+// Ends the run as a finding, saying what broke.
+[[noreturn]] inline void Finding(const char* what) {
+  std::fprintf(stderr, "finding: %s\n", what);
+  __builtin_trap();
 }
 
 inline std::string_view AsText(const uint8_t* data, size_t size) {

@@ -24,18 +24,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes = input.substr(1 + separatorLength);
 
   for (const auto& line : velmora::ParseListFile(bytes, separator, fieldCount)) {
-    if (line.size() != fieldCount) __builtin_trap();
+    if (line.size() != fieldCount) velmora::fuzz::Finding("a line gives another number of fields");
     for (const auto& field : line) {
-      if (!runtime::IsValidUtf8(field)) __builtin_trap();
+      if (!runtime::IsValidUtf8(field)) velmora::fuzz::Finding("a field is not valid UTF-8");
     }
   }
   for (const auto& [first, second] : velmora::ParseLeaderList(bytes, separator)) {
-    if (!runtime::IsValidUtf8(first) || !runtime::IsValidUtf8(second)) __builtin_trap();
+    if (!runtime::IsValidUtf8(first) || !runtime::IsValidUtf8(second)) velmora::fuzz::Finding("a field is not valid UTF-8");
   }
   for (const auto& rule : velmora::ParseAtributList(bytes, separator, velmora::AtributListFields::kFindNewName)) {
     if (!runtime::IsValidUtf8(rule.FindValueAtribute) || !runtime::IsValidUtf8(rule.NameAtribute) ||
         !runtime::IsValidUtf8(rule.NewValue)) {
-      __builtin_trap();
+      velmora::fuzz::Finding("a field is not valid UTF-8");
     }
   }
   return 0;

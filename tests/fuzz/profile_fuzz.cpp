@@ -17,7 +17,7 @@ std::string Read(const win::Services& services, const char* section, const char*
                  const std::filesystem::path& file) {
   std::string value;
   services.GetPrivateProfileString(section, key, "(none)", value, 256, file);
-  if (!runtime::IsValidUtf8(value)) __builtin_trap();
+  if (!runtime::IsValidUtf8(value)) velmora::fuzz::Finding("a value read is not valid UTF-8");
   return value;
 }
 
@@ -31,12 +31,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Read(services, "main", "Second", file);
 
   if (services.WritePrivateProfileString("Main", "Key", "value 1", file)) {
-    if (Read(services, "Main", "Key", file) != "value 1") __builtin_trap();
-    if (Read(services, "Other", "Key", file) != otherBefore) __builtin_trap();
+    if (Read(services, "Main", "Key", file) != "value 1") velmora::fuzz::Finding("a new key does not read back");
+    if (Read(services, "Other", "Key", file) != otherBefore) {
+      velmora::fuzz::Finding("a write changed a key of another section");
+    }
   }
   // A second write to a key that now exists replaces its value in place.
   if (services.WritePrivateProfileString("MAIN", "key", "\xD0\x96 2", file)) {
-    if (Read(services, "Main", "Key", file) != "\xD0\x96 2") __builtin_trap();
+    if (Read(services, "Main", "Key", file) != "\xD0\x96 2") {
+      velmora::fuzz::Finding("a replaced value does not read back");
+    }
   }
   // What the writer keeps of the file reads as the file itself does when parsed afresh.
   const win::Services fresh;

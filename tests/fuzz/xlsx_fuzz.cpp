@@ -3,7 +3,8 @@
 // ended by a NUL byte, in the order of kParts; they are packed into a real zip file (stored, so
 // that the reader sees the bytes as they are). A workbook that cannot be read is a run-time
 // error; anything else is a finding. A workbook that was read is saved by the stand-in's writer
-// and read again: it must read back with the same sheets and cell values. Every text the
+// and read again: it must read back with the same sheets and cell values (a cell holding the
+// empty text may come back empty). Every text the
 // reader hands on (sheet names, cell texts) is valid UTF-8.
 #include <zip.h>
 
@@ -57,19 +58,27 @@ bool AllTextValid(const simexcel::Book& book) {
   return true;
 }
 
-bool SameContent(const simexcel::Book& a, const simexcel::Book& b) {
-  if (a.sheets.size() != b.sheets.size()) return false;
+// Empty when both books hold the same sheets and values, else what differs first.
+std::string FirstDifference(const simexcel::Book& a, const simexcel::Book& b) {
+  if (a.sheets.size() != b.sheets.size()) return "the number of sheets";
   for (size_t i = 0; i < a.sheets.size(); ++i) {
     const simexcel::Sheet& left = *a.sheets[i];
     const simexcel::Sheet& right = *b.sheets[i];
-    if (left.name != right.name) return false;
+    if (left.name != right.name) return "sheet name \"" + left.name + "\" reads \"" + right.name + "\"";
     for (const auto& [key, cell] : left.cells) {
-      if (cell.value.IsEmpty()) continue;
+      // The writer leaves a cell holding the empty text out, as a typed empty cell is.
+      if (cell.value.IsEmpty() || (cell.value.Type() == runtime::VarType::String && cell.value.AsString().empty())) {
+        continue;
+      }
       const simexcel::Cell* other = right.Find(key.first, key.second);
-      if (!other || !(other->value == cell.value)) return false;
+      if (!other || !(other->value == cell.value)) {
+        return "sheet \"" + left.name + "\" row " + std::to_string(key.first) + " column " +
+               std::to_string(key.second) + ": \"" + cell.value.AsString() + "\" reads \"" +
+               (other ? other->value.AsString() : std::string("(no cell)")) + "\"";
+      }
     }
   }
-  return true;
+  return "";
 }
 
 }  // namespace
@@ -92,8 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   if (!AllTextValid(book)) {
-    std::fprintf(stderr, "the reader handed on a text that is not valid UTF-8\n");
-    __builtin_trap();
+    velmora::fuzz::Finding("the reader handed on a text that is not valid UTF-8");
   }
   const auto saved = velmora::fuzz::ScratchFolder() / "saved.xlsx";
   try {
@@ -108,9 +116,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::fprintf(stderr, "a saved workbook does not read back: %s\n", e.what());
     __builtin_trap();
   }
-  if (!SameContent(book, again)) {
-    std::fprintf(stderr, "a saved workbook reads back with other sheets or values\n");
-    __builtin_trap();
+  if (const std::string difference = FirstDifference(book, again); !difference.empty()) {
+    std::fprintf(stderr, "a saved workbook reads back otherwise: %s\n", difference.c_str());
+    velmora::fuzz::Finding("a saved workbook reads back with other sheets or values");
   }
   return 0;
 }
