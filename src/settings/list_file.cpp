@@ -82,6 +82,9 @@ std::vector<std::vector<std::string>> ParseListFile(std::string_view bytes,
 }
 
 std::string ReadListFileBytes(const std::string& path) {
+  // Only a regular file: a pipe or a device put in a list's place would never end.
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(std::filesystem::path(path), ec)) return {};
   std::ifstream in(std::filesystem::path(path), std::ios::binary);
   if (!in) return {};
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/runtime/text.h"
+#include "support/scratch_folder.h"
 
 namespace velmora {
 namespace {
@@ -68,6 +72,17 @@ TEST(ParseListFile, InvalidSequencesBecomeOneReplacementEach) {
 TEST(ParseListFile, SeparatorIgnoresCaseInAnyScript) {
   EXPECT_EQ(ParseListFile("\xFF\xFE" + Utf16("одинЖдваждри", false), "ж", 3),
             (Lines{{"один", "два", "дри"}}));
+}
+
+TEST(ReadListFileBytes, ReadsAFileWholeAndNeverWaitsOnAPipe) {
+  testsupport::ScratchFolder folder;
+  const std::string file = (folder / "RAtribut.ini").string();
+  std::ofstream(file, std::ios::binary) << std::string("\xFF\xFEx\0", 4);
+  EXPECT_EQ(ReadListFileBytes(file), std::string("\xFF\xFEx\0", 4));
+  EXPECT_EQ(ReadListFileBytes((folder / "absent.ini").string()), "");
+  const std::string pipe = (folder / "pipe.ini").string();
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  EXPECT_EQ(ReadListFileBytes(pipe), "");  // opening it for reading would block for ever
 }
 
 // 40,000 lines, each with a separator: the file is decoded and split once, so this takes

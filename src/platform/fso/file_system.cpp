@@ -166,6 +166,8 @@ TextStream FileSystem::OpenTextFile(std::string_view path, IoMode mode, bool cre
   state->unicode = IsUnicode(format);
   switch (mode) {
     case IoMode::ForReading: {
+      // Only a regular file is read: a pipe or a device would never end.
+      if (exists && !fs::is_regular_file(file, ec)) Fail(runtime::kErrPermissionDenied, "Permission denied");
       if (!exists) std::ofstream(file, std::ios::binary);
       std::ifstream in(file, std::ios::binary);
       if (!in) Fail(runtime::kErrPermissionDenied, "Permission denied");

@@ -127,11 +127,12 @@ TextForm DetectTextForm(std::string_view bytes) {
   // A zero byte never belongs to 8-bit text; in UTF-16 the ASCII characters (brackets, "=",
   // the line ends) put one in every other byte. Zeros on one side must clearly outnumber those
   // on the other: a few characters such as U+0100 or U+4E00 have a zero low byte.
+  // Every byte counts, a lone last one too, so that lines added to the file in the form it was
+  // read in never change what it is read as.
   size_t zerosLow = 0;
   size_t zerosHigh = 0;
-  for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
-    zerosLow += bytes[i] == '\0';
-    zerosHigh += bytes[i + 1] == '\0';
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\0') ++(i % 2 == 0 ? zerosLow : zerosHigh);
   }
   if (zerosHigh > 0 && zerosHigh > 3 * zerosLow) return {Encoding::kUtf16Le, false};
   if (zerosLow > 0 && zerosLow > 3 * zerosHigh) return {Encoding::kUtf16Be, false};

@@ -108,6 +108,29 @@ cad::DimAlignedPtr Space::AddDimAligned(const cad::Point3& p1, const cad::Point3
   return d->Add(*this, dim);
 }
 
+namespace {
+
+// Whether `outer` holds a reference to `inner`, directly or through other blocks.
+bool HoldsBlock(const Drawing& d, const Space& outer, const Space& inner) {
+  std::vector<const Space*> pending{&outer};
+  std::vector<const Space*> seen{&outer};
+  while (!pending.empty()) {
+    const Space* space = pending.back();
+    pending.pop_back();
+    for (const auto& e : space->Entities()) {
+      const auto* ref = dynamic_cast<const BlockReferenceEntity*>(e.get());
+      const Space* def = ref != nullptr ? d.FindBlockDefinition(ref->name) : nullptr;
+      if (def == nullptr || std::find(seen.begin(), seen.end(), def) != seen.end()) continue;
+      if (def == &inner) return true;
+      seen.push_back(def);
+      pending.push_back(def);
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 cad::BlockReferencePtr Space::InsertBlock(const cad::Point3& insertion, const std::string& name,
                                           double xScale, double yScale, double zScale,
                                           double rotation) {
@@ -115,6 +138,10 @@ cad::BlockReferencePtr Space::InsertBlock(const cad::Point3& insertion, const st
   Space* def = d->FindBlockDefinition(name);
   if (def == nullptr) KeyNotFound("block " + name);
   if (def == this) BadArgument("a block cannot hold a reference to itself");
+  // Nor through another block: its extents would have no end.
+  if (IsDefinition() && HoldsBlock(*d, *def, *this)) {
+    BadArgument("a block cannot hold a reference to itself through block " + def->BlockName());
+  }
   if (xScale == 0 || yScale == 0 || zScale == 0 || !std::isfinite(xScale * yScale * zScale) ||
       !std::isfinite(rotation)) {
     BadArgument("block scale or rotation");

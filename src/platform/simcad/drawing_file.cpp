@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
-#include <functional>
 #include <limits>
 #include <map>
+#include <new>
 #include <numbers>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -75,8 +75,8 @@ class Reader {
 
 // Coordinates and sizes stay below this magnitude. A double holds 15 significant decimal digits
 // exactly; the four decimals that coordinates and sizes are kept to leave 11 before the point.
-// Beyond it a box far from the origin loses its thickness, and the kernel's sections and mass
-// integrations stop converging.
+// Beyond it a box far from the origin loses its thickness (30 x 20 x 10 at 1e20 measures
+// 30 x 0 x 10), and far enough out (1e300) the kernel does not finish.
 constexpr double kMaxMagnitude = 1e11;
 const char* const kBeyondMagnitude = "out of range: coordinates and sizes stay below 1e11 in magnitude";
 
@@ -713,42 +713,75 @@ ProgramState StateOf(const Reader& reader, const std::string& text, const std::s
 
 namespace {
 
-// Follows the parser through the file so that a problem it meets can name its field, and
-// refuses a key that appears twice in one object (the parser would keep only one of them).
-class ParseTracker {
+// A first pass over the file, without building it, that refuses what the parser would take in
+// silence (a key twice in one object: only one value would be kept) and names the field of any
+// problem it meets. The tree is built afterwards by the plain parser, which is linear in the
+// file; its callback form is not (each object's end walks its parent list).
+class FileChecker {
  public:
-  explicit ParseTracker(const Reader& reader) : reader_(reader) {}
+  explicit FileChecker(const Reader& reader) : reader_(reader) {}
 
-  bool operator()(int /*depth*/, nlohmann::detail::parse_event_t event, Json& parsed) {
-    using Event = nlohmann::detail::parse_event_t;
-    switch (event) {
-      case Event::object_start:
-      case Event::array_start: {
-        Frame frame;
-        frame.array = event == Event::array_start;
-        if (!frames_.empty()) {
-          frame.parentSlot = Slot(frames_.back());
-          Advance();
-        }
-        frames_.push_back(std::move(frame));
-        break;
-      }
-      case Event::object_end:
-      case Event::array_end:
-        frames_.pop_back();
-        break;
-      case Event::key: {
-        Frame& top = frames_.back();
-        top.key = parsed.get<std::string>();
-        top.keyPending = true;
-        if (!top.keys.insert(top.key).second) reader_.Fail(PendingPath(), "the key appears twice");
-        break;
-      }
-      case Event::value:
-        if (!frames_.empty()) Advance();
-        break;
-    }
+  bool null() { return Value(); }
+  bool boolean(bool) { return Value(); }
+  bool number_integer(Json::number_integer_t) { return Value(); }
+  bool number_unsigned(Json::number_unsigned_t) { return Value(); }
+  bool number_float(Json::number_float_t, const Json::string_t&) { return Value(); }
+  bool string(Json::string_t&) { return Value(); }
+  bool binary(Json::binary_t&) { return Value(); }
+  bool start_object(std::size_t) { return Start(false); }
+  bool start_array(std::size_t) { return Start(true); }
+  bool end_object() { return End(); }
+  bool end_array() { return End(); }
+  bool key(Json::string_t& key) {
+    Frame& top = frames_.back();
+    top.key = key;
+    top.keyPending = true;
+    if (!top.keys.insert(key).second) reader_.Fail(PendingPath(), "the key appears twice");
     return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
+    if (dynamic_cast<const Json::out_of_range*>(&e) != nullptr) reader_.Fail(PendingPath(), "a number out of range");
+    reader_.Fail("", std::string("not valid JSON: ") + e.what());
+  }
+
+ private:
+  struct Frame {
+    bool array = false;
+    std::string parentSlot;   // where it sits in its parent: "[3]" or a key, "" for the root
+    size_t next = 0;          // lists: the index of the next element
+    std::string key;          // objects: the last key read
+    bool keyPending = false;  // objects: its value not yet read
+    std::unordered_set<std::string> keys;
+  };
+
+  bool Start(bool array) {
+    Frame frame;
+    frame.array = array;
+    if (!frames_.empty()) {
+      frame.parentSlot = Slot(frames_.back());
+      Advance();
+    }
+    frames_.push_back(std::move(frame));
+    return true;
+  }
+  bool End() {
+    frames_.pop_back();
+    return true;
+  }
+  bool Value() {
+    if (!frames_.empty()) Advance();
+    return true;
+  }
+  void Advance() {
+    Frame& top = frames_.back();
+    if (top.array) ++top.next;
+    else top.keyPending = false;
+  }
+
+  // The slot of the element the frame reads next: its index, or its pending key.
+  static std::string Slot(const Frame& frame) {
+    if (frame.array) return "[" + std::to_string(frame.next) + "]";
+    return frame.keyPending ? frame.key : "";
   }
 
   // The field the parser is in: the element it reads, else the innermost object or list.
@@ -765,33 +798,13 @@ class ParseTracker {
     return path;
   }
 
- private:
-  struct Frame {
-    bool array = false;
-    std::string parentSlot;   // where it sits in its parent: "[3]" or a key, "" for the root
-    size_t next = 0;          // lists: the index of the next element
-    std::string key;          // objects: the last key read
-    bool keyPending = false;  // objects: its value not yet read
-    std::unordered_set<std::string> keys;
-  };
-
-  // The slot of the element the frame reads next: its index, or its pending key.
-  static std::string Slot(const Frame& frame) {
-    if (frame.array) return "[" + std::to_string(frame.next) + "]";
-    return frame.keyPending ? frame.key : "";
-  }
-
-  void Advance() {
-    Frame& top = frames_.back();
-    if (top.array) ++top.next;
-    else top.keyPending = false;
-  }
-
   const Reader& reader_;
   std::vector<Frame> frames_;
 };
 
 Json ParseDrawingFile(const Reader& reader) {
+  std::error_code ignored;
+  if (std::filesystem::is_directory(reader.File(), ignored)) reader.Fail("", "a folder, not a drawing file");
   std::ifstream in(reader.File(), std::ios::binary);
   if (!in) reader.Fail("", "cannot open the file");
   std::ostringstream bytes;
@@ -799,12 +812,12 @@ Json ParseDrawingFile(const Reader& reader) {
   if (!in && !in.eof()) reader.Fail("", "cannot read the file");
   // Texts reach the drawing as valid UTF-8: an ill-formed sequence becomes U+FFFD here, once.
   const std::string text = runtime::ToValidUtf8(bytes.str());
-  ParseTracker tracker(reader);
+  FileChecker checker(reader);
   try {
-    return Json::parse(text, std::ref(tracker));
-  } catch (const Json::out_of_range&) {
-    reader.Fail(tracker.PendingPath(), "a number out of range");
+    Json::sax_parse(text, &checker);
+    return Json::parse(text);
   } catch (const Json::exception& e) {
+    // The first pass has met every problem the parser can; this keeps a missed one a file error.
     reader.Fail("", std::string("not valid JSON: ") + e.what());
   }
 }
@@ -1137,13 +1150,17 @@ LoadedDrawing ReadDrawingFile(const std::filesystem::path& path,
                               const std::shared_ptr<Session>& session,
                               std::weak_ptr<Program> program) {
   const Reader reader(path);
-  const Json root = ParseDrawingFile(reader);
   try {
-    return ReadDrawing(reader, root, session, std::move(program));
-  } catch (const Json::exception& e) {
-    // Every value is checked before it is taken; this only keeps a missed check from ending
-    // the program.
-    reader.Fail("", std::string("unexpected value: ") + e.what());
+    const Json root = ParseDrawingFile(reader);
+    try {
+      return ReadDrawing(reader, root, session, std::move(program));
+    } catch (const Json::exception& e) {
+      // Every value is checked before it is taken; this only keeps a missed check from ending
+      // the program.
+      reader.Fail("", std::string("unexpected value: ") + e.what());
+    }
+  } catch (const std::bad_alloc&) {
+    reader.Fail("", "the file is too large for the memory");
   }
 }
 

@@ -233,10 +233,12 @@ std::vector<std::string> ReadStyles(const Package& package, const std::string& p
 
 // Excel's column width in characters from the file's width, which carries the padding of
 // the standard font (maximum digit width 7 pixels, 5 pixels of padding).
+// A width beyond the 255 characters a column can have (or no number at all) is taken as the
+// nearest the object model allows.
 double ColumnWidthFromFile(double fileWidth) {
-  if (fileWidth <= 0) return 0;
   const double characters = (fileWidth * 7 - 5) / 7;
-  return characters <= 0 ? 0 : std::round(characters * 100) / 100;
+  if (!(characters > 0)) return 0;
+  return std::min(255.0, std::round(characters * 100) / 100);
 }
 
 void ReadSheet(const Package& package, const std::string& part,

@@ -12,6 +12,7 @@
 #include <system_error>
 #include <tuple>
 
+#include "platform/runtime/text.h"
 #include "platform/simexcel/palette.h"
 
 namespace simexcel {
@@ -53,6 +54,12 @@ uint8_t BorderStyle(const Line& line) {
   }
 }
 
+// Texts are valid UTF-8 where they were read; one that is not still saves as well-formed XML,
+// each ill-formed sequence as U+FFFD, rather than as a file no reader opens.
+std::string XmlText(const std::string& text) {
+  return runtime::IsValidUtf8(text) ? text : runtime::ToValidUtf8(text);
+}
+
 using FormatKey = std::tuple<std::string, int32_t, uint8_t, uint8_t, uint8_t, uint8_t>;
 
 class Formats {
@@ -71,7 +78,7 @@ class Formats {
     auto [it, added] = formats_.try_emplace(key, nullptr);
     if (!added) return it->second;
     lxw_format* format = workbook_add_format(workbook_);
-    if (!cell.numberFormat.empty()) format_set_num_format(format, cell.numberFormat.c_str());
+    if (!cell.numberFormat.empty()) format_set_num_format(format, XmlText(cell.numberFormat).c_str());
     if (cell.colorIndex >= 1 && cell.colorIndex <= excel::kPaletteSize) {
       format_set_pattern(format, LXW_PATTERN_SOLID);
       format_set_bg_color(format, PaletteColor(cell.colorIndex));
@@ -123,7 +130,7 @@ void WriteSheet(lxw_worksheet* worksheet, const Sheet& sheet, Formats& formats,
         break;
       case runtime::VarType::String:
         // A shared-string cell: its text is never read as a formula.
-        Check(worksheet_write_string(worksheet, row, col, value.AsString().c_str(), format), path);
+        Check(worksheet_write_string(worksheet, row, col, XmlText(value.AsString()).c_str(), format), path);
         break;
       case runtime::VarType::Array:
       case runtime::VarType::Object:
@@ -170,7 +177,7 @@ void WriteXlsx(const Book& book, const std::filesystem::path& path) {
     Formats formats(workbook);
     for (size_t i = 0; i < book.sheets.size(); ++i) {
       const Sheet& sheet = *book.sheets[i];
-      lxw_worksheet* worksheet = workbook_add_worksheet(workbook, sheet.name.c_str());
+      lxw_worksheet* worksheet = workbook_add_worksheet(workbook, XmlText(sheet.name).c_str());
       if (worksheet == nullptr) Fail(path, "the sheet name '" + sheet.name + "' is not accepted");
       WriteSheet(worksheet, sheet, formats, path);
       if (i == book.activeSheet) worksheet_activate(worksheet);

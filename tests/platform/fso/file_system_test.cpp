@@ -1,6 +1,7 @@
 // The file-system object on a real scratch folder: existence, folder creation, UTF-16 text
 // files, and the error number of every failure.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <functional>
@@ -123,6 +124,10 @@ TEST_F(FileSystemTest, ReportsEachFailureByItsNumber) {
   EXPECT_EQ(ErrorOf([&] { fso_.GetFile(PathOf("absent.txt")); }), runtime::kErrFileNotFound);
   EXPECT_EQ(ErrorOf([&] { fso_.OpenTextFile(PathOf("no/x.txt"), IoMode::ForWriting, true, Tristate::Unicode); }),
             runtime::kErrPathNotFound);
+  // A pipe is no text file: reading it would never end.
+  ASSERT_EQ(::mkfifo(PathOf("pipe").c_str(), 0600), 0);
+  EXPECT_EQ(ErrorOf([&] { fso_.OpenTextFile(PathOf("pipe"), IoMode::ForReading, false, Tristate::Unicode); }),
+            runtime::kErrPermissionDenied);
   fs::create_directory(PathOf("dir"));
   EXPECT_EQ(ErrorOf([&] { fso_.OpenTextFile(PathOf("dir"), IoMode::ForWriting, true, Tristate::Unicode); }),
             runtime::kErrPermissionDenied);

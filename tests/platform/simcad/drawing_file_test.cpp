@@ -219,6 +219,40 @@ TEST_P(MalformedDrawingTest, IsRefusedNamingTheFileAndTheField) {
   EXPECT_EQ(world.FindProgram("AutoCAD.Application"), nullptr);
 }
 
+TEST(DrawingFileTest, BlocksReadFromAFileCannotBeMadeToHoldEachOther) {
+  TempFolder folder;
+  const auto path = folder.path / "blocks.json";
+  std::ofstream(path) << R"({"blocks": [{"name": "A", "entities": [{"type": "insert", "block": "B", "insertion": [0, 0, 0]}]},
+                                        {"name": "B", "entities": [{"type": "sphere", "radius": 1}]},
+                                        {"name": "C", "entities": [{"type": "sphere", "radius": 2}]}],
+                             "model": [{"type": "insert", "block": "A", "insertion": [5, 0, 0]}]})";
+  World world;
+  cad::Document& doc = *world.LoadDrawing(path)->ActiveDrawing();
+  // B into A's B would close the loop A, B, A; C beside the sphere is fine.
+  EXPECT_EQ(ErrorOf([&] { doc.Blocks().Item("B")->InsertBlock({0, 0, 0}, "a", 1, 1, 1, 0); }),
+            cad::kErrInvalidArgument);
+  doc.Blocks().Item("B")->InsertBlock({10, 0, 0}, "C", 1, 1, 1, 0);
+  EXPECT_EQ(doc.Blocks().Item("B")->Count(), 2);
+  // The reference in the model shows A's B and B's C: x from 5 - 1 to 5 + 10 + 2.
+  const cad::Extents e = doc.ModelSpace()->Item(0)->GetBoundingBox();
+  EXPECT_NEAR(e.min[0], 4, 1e-9);
+  EXPECT_NEAR(e.max[0], 17, 1e-9);
+}
+
+TEST(DrawingFileTest, AFolderOrAMissingFileIsRefusedAsSuch) {
+  TempFolder folder;
+  World world;
+  for (const auto& [path, problem] : {std::pair{folder.path, "a folder, not a drawing file"},
+                                      std::pair{folder.path / "none.json", "cannot open the file"}}) {
+    try {
+      world.LoadDrawing(path);
+      ADD_FAILURE() << "loaded " << path;
+    } catch (const DrawingFileError& e) {
+      EXPECT_EQ(std::string(e.what()), path.string() + ": " + problem);
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, MalformedDrawingTest,
     ::testing::Values(

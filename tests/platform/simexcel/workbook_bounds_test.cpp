@@ -100,6 +100,24 @@ TEST(SimExcelBounds, IllFormedTextReadsAsReplacementCharactersAndSavesAsWellForm
             "C1 s \"\uFFFD\"\n");
 }
 
+TEST(SimExcelBounds, IllFormedTextGivenToAWorkbookStillSavesAsWellFormedXml) {
+  ScratchFolder folder;
+  simexcel::Excel excel(folder / "out");
+  excel::ApplicationPtr app = excel.CreateObject("Excel.Application");
+  excel::WorkbookPtr book = app->Workbooks()->Add();
+  excel::WorksheetPtr sheet = app->ActiveSheet();
+  sheet->SetName("Bad\xff");
+  sheet->Cells(1, 1)->SetValue(Variant(std::string("a\xfe" "b")));
+  sheet->Cells(2, 1)->SetValue(1.5);
+  sheet->Cells(2, 1)->SetNumberFormat("0.0\xc3");
+  const auto path = folder / "given.xlsx";
+  book->SaveAs(path.string());
+  EXPECT_EQ(DumpXlsx(folder.Path(), path),
+            "sheet Bad\uFFFD active\n"
+            "A1 s \"a\uFFFDb\"\n"
+            "A2 n 1.5 fmt=0.0\uFFFD\n");
+}
+
 TEST(SimExcelBounds, EmptyCellsOfAPackageAreNotKeptAndMakeNoCellUsed) {
   ScratchFolder folder;
   const auto path = folder / "sparse.xlsx";
@@ -176,8 +194,10 @@ TEST(SimExcelBounds, ManyColumnEntriesEachSetTheirColumnsTheLaterOneWinning) {
   ScratchFolder folder;
   const auto path = folder / "cols.xlsx";
   // 60000 entries over every column, then B:C narrower: each column is set once, from the last.
+  // Widths that no column has are taken as the nearest it can have (0 to 255 characters).
   WritePackage(folder, path, "b'Cols'", "b''", "b''",
-               "b'<col min=\"1\" max=\"16384\" width=\"13\"/>' * 60000 + b'<col min=\"2\" max=\"3\" width=\"6\"/>'");
+               "b'<col min=\"1\" max=\"16384\" width=\"13\"/>' * 60000 + b'<col min=\"2\" max=\"3\" width=\"6\"/>'"
+               "+ b'<col min=\"5\" max=\"5\" width=\"1e308\"/><col min=\"6\" max=\"6\" width=\"nan\"/>'");
   simexcel::Excel excel(folder / "out");
   excel::ApplicationPtr app = excel.CreateObject("Excel.Application");
   app->Workbooks()->Open(path.string(), true);
@@ -186,6 +206,8 @@ TEST(SimExcelBounds, ManyColumnEntriesEachSetTheirColumnsTheLaterOneWinning) {
   EXPECT_DOUBLE_EQ(sheet->Columns(1)->ColumnWidth(), 12.29);
   EXPECT_DOUBLE_EQ(sheet->Columns(3)->ColumnWidth(), 5.29);
   EXPECT_DOUBLE_EQ(sheet->Columns(16384)->ColumnWidth(), 12.29);
+  EXPECT_EQ(sheet->Columns(5)->ColumnWidth(), 255);
+  EXPECT_EQ(sheet->Columns(6)->ColumnWidth(), 0);
 }
 
 TEST(SimExcelBounds, ASaveThatFailsLeavesTheExistingFileAsItWas) {

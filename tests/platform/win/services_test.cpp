@@ -1,6 +1,7 @@
 // The Windows services model: the profile functions' rules on UTF-16 files, the environment
 // with per-object overrides, and the recorded, scripted message box, shell and dialog.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -108,6 +109,19 @@ TEST(ProfileTest, MissingFileGivesTheDefault) {
   std::string buffer;
   EXPECT_EQ(services.GetPrivateProfileString("S", "K", "dflt", buffer, 512, folder / "absent.ini"), 4);
   EXPECT_EQ(buffer, "dflt");
+}
+
+TEST(ProfileTest, APipeInTheFilesPlaceGivesTheDefaultAndIsNotWritten) {
+  testsupport::ScratchFolder folder;
+  const fs::path pipe = folder / "Lang.ini";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  win::Services services;
+  std::string buffer;
+  // Opening a pipe for reading would block until a writer came.
+  EXPECT_EQ(services.GetPrivateProfileString("Lang", "Lang", "0", buffer, 512, pipe), 1);
+  EXPECT_EQ(buffer, "0");
+  EXPECT_FALSE(services.WritePrivateProfileString("Lang", "Lang", "English", pipe));
+  EXPECT_FALSE(fs::is_regular_file(pipe));
 }
 
 TEST(ProfileTest, LongValuesAreCutAtTheBuffer) {
@@ -282,6 +296,22 @@ TEST(ProfileEncodingTest, InvalidBytesReadAsReplacementAndStayInLinesNotWritten)
   EXPECT_EQ(buffer, "a\xEF\xBF\xBD\xEF\xBF\xBD" "b");
   EXPECT_TRUE(services.WritePrivateProfileString("S", "K", "2", file));
   EXPECT_EQ(ReadBytes(file), "\xEF\xBB\xBF[S]\r\nBad=a\xFF\xFE" "b\r\nK=2\r\n");
+}
+
+TEST(ProfileEncodingTest, AddedLinesNeverChangeWhatTheFileReadsAs) {
+  testsupport::ScratchFolder folder;
+  const fs::path file = folder / "UniZolvex.ini";
+  // Bytes that are no text at all, with a zero byte at the odd end: whatever they are read
+  // as, the lines a write adds must read back the same way.
+  for (const std::string& bytes : {std::string("\x80\xBF\0", 3), std::string("K\0\0", 3)}) {
+    WriteBytes(file, bytes);
+    win::Services services;
+    EXPECT_TRUE(services.WritePrivateProfileString("T", "K", "v1", file));
+    win::Services fresh;
+    std::string buffer;
+    fresh.GetPrivateProfileString("T", "K", "d", buffer, 512, file);
+    EXPECT_EQ(buffer, "v1");
+  }
 }
 
 // ---- Parsed once ----
