@@ -12,10 +12,12 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace velmora::fuzz {
 
-// The scratch folder: $TMPDIR (or /tmp) / velmora-fuzz-<pid>, made on first use.
+// The scratch folder: $TMPDIR (or /tmp) / velmora-fuzz-<pid>, made on first use and removed
+// when the process exits normally.
 inline const std::filesystem::path& ScratchFolder() {
   static const std::filesystem::path folder = [] {
     const char* tmp = std::getenv("TMPDIR");
@@ -24,6 +26,14 @@ inline const std::filesystem::path& ScratchFolder() {
     std::filesystem::create_directories(p);
     return p;
   }();
+  static const bool cleanup = [] {
+    std::atexit([] {
+      std::error_code ignored;
+      std::filesystem::remove_all(folder, ignored);
+    });
+    return true;
+  }();
+  (void)cleanup;
   return folder;
 }
 
