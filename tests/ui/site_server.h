@@ -10,9 +10,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <map>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -38,12 +40,27 @@ class SiteServer {
       res.set_content(page->second.body, "text/plain; charset=utf-8");
     });
     port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    if (port_ <= 0) throw std::runtime_error("SiteServer: no free port on 127.0.0.1");
+    thread_ = std::thread([this] {
+      server_.listen_after_bind();
+      finished_ = true;
+    });
+    // A stop that comes before the listen loop has started is lost, so the test goes on only
+    // once the server is listening.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!server_.is_running() && !finished_) {
+      if (std::chrono::steady_clock::now() > deadline) {
+        StopAndJoin();
+        throw std::runtime_error("SiteServer: the server did not start listening");
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (finished_) {
+      thread_.join();
+      throw std::runtime_error("SiteServer: the listen loop ended at once");
+    }
   }
-  ~SiteServer() {
-    server_.stop();
-    thread_.join();
-  }
+  ~SiteServer() { StopAndJoin(); }
   SiteServer(const SiteServer&) = delete;
   SiteServer& operator=(const SiteServer&) = delete;
 
@@ -66,11 +83,21 @@ class SiteServer {
     std::string body;
     int status = 200;
   };
+  // Stops the listen loop and waits for its thread. The stop is repeated until the loop has
+  // ended, so it holds whatever the loop was doing when the first stop came.
+  void StopAndJoin() {
+    while (!finished_) {
+      server_.stop();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    thread_.join();
+  }
   httplib::Server server_;
   mutable std::mutex mutex_;
   std::map<std::string, Page> pages_;
   std::map<std::string, int> hits_;
   int port_ = 0;
+  std::atomic<bool> finished_{false};
   std::thread thread_;
 };
 
