@@ -10,7 +10,6 @@
 #include "tables/grid_helpers.h"
 
 #include <algorithm>
-#include <array>
 #include <limits>
 #include <string>
 #include <vector>
@@ -19,23 +18,12 @@
 #include "platform/forms/runtime.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/text.h"
+#include "platform/runtime/text_encoding.h"
 #include "ui/okno_apimsh_flex_grid.h"
 
 namespace velmora {
 
 namespace {
-
-// Windows-1251, the code page of the component's Russian home, for the codes 128 to 255.
-constexpr std::array<char16_t, 64> kCp1251From80{
-    u'\u0402', u'\u0403', u'\u201A', u'\u0453', u'\u201E', u'\u2026', u'\u2020', u'\u2021',
-    u'\u20AC', u'\u2030', u'\u0409', u'\u2039', u'\u040A', u'\u040C', u'\u040B', u'\u040F',
-    u'\u0452', u'\u2018', u'\u2019', u'\u201C', u'\u201D', u'\u2022', u'\u2013', u'\u2014',
-    u'\u0098', u'\u2122', u'\u0459', u'\u203A', u'\u045A', u'\u045C', u'\u045B', u'\u045F',
-    u'\u00A0', u'\u040E', u'\u045E', u'\u0408', u'\u00A4', u'\u0490', u'\u00A6', u'\u00A7',
-    u'\u0401', u'\u00A9', u'\u0404', u'\u00AB', u'\u00AC', u'\u00AD', u'\u00AE', u'\u0407',
-    u'\u00B0', u'\u00B1', u'\u0406', u'\u0456', u'\u0491', u'\u00B5', u'\u00B6', u'\u00B7',
-    u'\u0451', u'\u2116', u'\u0454', u'\u00BB', u'\u0458', u'\u0405', u'\u0455', u'\u0457',
-};
 
 // The one character with that code of the user's code page; a code outside 0..255 raises
 // error 5, as the runtime's Chr does.
@@ -43,13 +31,8 @@ std::string Chr(int32_t code) {
   if (code < 0 || code > 255) {
     throw runtime::Error(runtime::kErrInvalidProcedureCall, "Invalid procedure call or argument");
   }
-  char16_t unit = static_cast<char16_t>(code);
-  if (code >= 0xC0) {
-    unit = static_cast<char16_t>(0x0410 + (code - 0xC0));
-  } else if (code >= 0x80) {
-    unit = kCp1251From80[static_cast<size_t>(code - 0x80)];
-  }
-  return runtime::Utf16ToUtf8(std::u16string(1, unit));
+  // Windows-1251, the code page of the component's Russian home.
+  return runtime::DecodeText(std::string(1, static_cast<char>(code)), runtime::Encoding::kWindows1251);
 }
 
 enum class Direction { kAscending, kDescending };

@@ -2,16 +2,13 @@
 // libxlsxwriter format per distinct (number format, fill, four edges).
 #include "platform/simexcel/xlsx_writer.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
 #include <xlsxwriter.h>
 
-#include <cstdio>
 #include <map>
 #include <string>
-#include <system_error>
 #include <tuple>
 
+#include "platform/runtime/file_write.h"
 #include "platform/runtime/text.h"
 #include "platform/simexcel/palette.h"
 
@@ -150,27 +147,12 @@ void WriteSheet(lxw_worksheet* worksheet, const Sheet& sheet, Formats& formats,
 void WriteXlsx(const Book& book, const std::filesystem::path& path) {
   // The workbook is written to a temporary file beside the target and renamed over it only
   // when complete, so that a failed save leaves the old file as it was.
-  std::string temporary = (path.parent_path() / ("." + path.filename().string() + ".tmp-XXXXXX")).string();
-  const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) Fail(path, "a temporary file cannot be made beside it");
-  // mkstemp makes the file 0600: a replaced file keeps its permissions, a new one gets those
-  // of any new file.
-  struct stat old {};
-  if (::stat(path.c_str(), &old) == 0) {
-    ::fchmod(fd, old.st_mode & 07777);
-  } else {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
-  }
-  ::close(fd);
-  auto removeFile = [&] {
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
-  };
-  lxw_workbook* workbook = workbook_new(temporary.c_str());
+  runtime::TemporaryFileBeside temporary(path);
+  if (!temporary.Ok()) Fail(path, "a temporary file cannot be made beside it");
+  // The library writes the file by its name.
+  if (!temporary.Close()) Fail(path, "a temporary file cannot be made beside it");
+  lxw_workbook* workbook = workbook_new(temporary.Path().c_str());
   if (workbook == nullptr) {
-    removeFile();
     Fail(path, "the workbook cannot be made");
   }
   try {
@@ -184,18 +166,11 @@ void WriteXlsx(const Book& book, const std::filesystem::path& path) {
     }
   } catch (...) {
     workbook_close(workbook);
-    removeFile();
     throw;
   }
   const lxw_error error = workbook_close(workbook);
-  if (error != LXW_NO_ERROR) {
-    removeFile();
-    Fail(path, lxw_strerror(error));
-  }
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-    removeFile();
-    Fail(path, "the file cannot be replaced");
-  }
+  if (error != LXW_NO_ERROR) Fail(path, lxw_strerror(error));
+  if (!temporary.Commit()) Fail(path, "the file cannot be replaced");
 }
 
 }  // namespace simexcel
