@@ -145,6 +145,7 @@ const EditCase kEdits[] = {
     {"EnterShowsTheCellText", 13, "120.00", 6},
     {"LetterReplacesTheText", 65, "A", 1},
     {"CodePageLetter", 200, "И", 1},
+    {"CodePageSignBelowTheLetters", 185, "№", 1},
     {"CodeOfNoCharacterKeepsTheBoxText", 300, "old", 1},
 };
 
