@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -51,45 +52,52 @@ Sizes MeasureSorted(const simcad::geom::Solid& shape, const Pose& pose) {
 struct ModelCase {
   const char* name;
   const char* file;
-  // Many faces: one measurement takes about ten seconds on the stand-in, so these run only
-  // when VELMORA_SLOW_MODELS is set.
-  bool slow;
 };
 
-class RealModel : public ::testing::TestWithParam<ModelCase> {};
+const ModelCase kModels[] = {
+    {"AxisOfBearing", "Axis_of_bearing.brep"},
+    {"ModernSink", "MODERN_Sink_1.brep"},
+    {"Top", "Top.brep"},
+    {"Bottom", "Bottom.brep"},
+};
+
+struct Turn {
+  const char* name;
+  Pose pose;
+};
+
+const Turn kTurns[] = {
+    {"SkewAndMoved", {{{1, 2, 3, 47}}, {120, -80, 35}}},
+    {"HalfTurnAboutY", {{{0, 1, 0, 180}}, {}}},
+    // A turn in which the walk along the sink's axis met its straight run away from its first
+    // section.
+    {"SkewAlongTheSinkAxis", {{{0.6, -1, 0.7, 161}}, {}}},
+};
+
+// One model and one turn a case, so that each case stays short (a solid of Bottom.brep takes
+// about ten seconds a measurement on the stand-in).
+class RealModel : public ::testing::TestWithParam<std::tuple<ModelCase, Turn>> {};
 
 TEST_P(RealModel, MeasuresTheSameSizesAsItLiesAndTurned) {
-  const ModelCase& c = GetParam();
-  if (c.slow && !std::getenv("VELMORA_SLOW_MODELS")) GTEST_SKIP() << "set VELMORA_SLOW_MODELS to measure " << c.file;
-  const std::vector<simcad::geom::Solid> solids = ReadModel(c.file);
+  const auto& [model, turn] = GetParam();
+  const std::vector<simcad::geom::Solid> solids = ReadModel(model.file);
   ASSERT_GE(solids.size(), 1u);
-  const std::vector<Pose> turns = {
-      {{{1, 2, 3, 47}}, {120, -80, 35}},
-      {{{0, 1, 0, 180}}, {}},
-      // A turn in which the walk along the sink's axis met its straight run away from its
-      // first section.
-      {{{0.6, -1, 0.7, 161}}, {}},
-  };
   for (size_t i = 0; i < solids.size(); ++i) {
     const Sizes asItLies = MeasureSorted(solids[i], {});
     EXPECT_GT(asItLies[0], 0) << "solid " << i;
-    for (const Pose& turn : turns) {
-      const Sizes turned = MeasureSorted(solids[i], turn);
-      for (int k = 0; k < 3; ++k) {
-        EXPECT_NEAR(turned[k], asItLies[k], 1e-4 * asItLies[2])
-            << "solid " << i << ": as it lies " << asItLies[0] << " " << asItLies[1] << " " << asItLies[2]
-            << ", turned " << turned[0] << " " << turned[1] << " " << turned[2];
-      }
+    const Sizes turned = MeasureSorted(solids[i], turn.pose);
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_NEAR(turned[k], asItLies[k], 1e-4 * asItLies[2])
+          << "solid " << i << ": as it lies " << asItLies[0] << " " << asItLies[1] << " " << asItLies[2]
+          << ", turned " << turned[0] << " " << turned[1] << " " << turned[2];
     }
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Measure, RealModel,
-                         ::testing::Values(ModelCase{"AxisOfBearing", "Axis_of_bearing.brep", false},
-                                           ModelCase{"ModernSink", "MODERN_Sink_1.brep", false},
-                                           ModelCase{"Top", "Top.brep", true},
-                                           ModelCase{"Bottom", "Bottom.brep", true}),
-                         [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Measure, RealModel, ::testing::Combine(::testing::ValuesIn(kModels), ::testing::ValuesIn(kTurns)),
+                         [](const auto& p) {
+                           return std::string(std::get<0>(p.param).name) + "_" + std::get<1>(p.param).name;
+                         });
 
 }  // namespace
 }  // namespace velmora::testing
