@@ -371,6 +371,13 @@ bool Services::WritePrivateProfileString(std::string_view section, std::string_v
   }
 
   const std::string bytes = ProfileBytes(*profile);
+  // A file without a mark is known by its bytes: in 8-bit text with stray zero bytes, a
+  // written line can move the zeros so that the file would read as UTF-16 afterwards, and every
+  // setting in it would be lost. Such a write is refused and the file left as it was.
+  if (runtime::DetectTextForm(bytes) != profile->form) {
+    profiles_.erase(path);
+    return false;
+  }
   if (!runtime::WriteFileAtomically(file, bytes)) {
     profiles_.erase(path);  // what was parsed no longer matches the file: read it afresh
     return false;

@@ -314,6 +314,25 @@ TEST(ProfileEncodingTest, AddedLinesNeverChangeWhatTheFileReadsAs) {
   }
 }
 
+TEST(ProfileEncodingTest, AWriteThatWouldMakeTheFileReadOtherwiseIsRefused) {
+  testsupport::ScratchFolder folder;
+  const fs::path file = folder / "UniZolvex.ini";
+  // 8-bit text with stray zero bytes at even and odd places, as many of each: it reads as
+  // 8-bit text. Replacing Key's value moves the zeros after it by one byte, so the file would
+  // read as UTF-16 afterwards and lose every setting: the write is refused instead.
+  const std::string bytes("[Main]\rKey=\0\x14\r\0\n\nSec", 20);
+  WriteBytes(file, bytes);
+  win::Services services;
+  EXPECT_FALSE(services.WritePrivateProfileString("Main", "Key", "value", file));
+  EXPECT_EQ(ReadBytes(file), bytes);
+  std::string buffer;
+  services.GetPrivateProfileString("Main", "Key", "d", buffer, 512, file);
+  win::Services fresh;
+  std::string freshBuffer;
+  fresh.GetPrivateProfileString("Main", "Key", "d", freshBuffer, 512, file);
+  EXPECT_EQ(buffer, freshBuffer);
+}
+
 // ---- Parsed once ----
 
 TEST(ProfileCacheTest, ParsesOnceUntilTheFileChanges) {
