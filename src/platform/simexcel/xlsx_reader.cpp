@@ -179,13 +179,54 @@ pugi::xml_attribute Attribute(pugi::xml_node node, std::string_view name) {
   return {};
 }
 
+int HexDigit(char ch) {
+  if (ch >= '0' && ch <= '9') return ch - '0';
+  if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
+  if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
+  return -1;
+}
+
+// A string item's text with its escapes decoded: a character that XML cannot hold (a control
+// character) is written as _xHHHH_, its UTF-16 code, and a literal "_x" that would read as one
+// as _x005F_. Consecutive escapes of a surrogate pair make one character; a lone surrogate
+// becomes U+FFFD.
+std::string DecodeEscapes(std::string_view text) {
+  if (text.find("_x") == std::string_view::npos) return std::string(text);
+  std::string out;
+  std::u16string units;  // escaped units not yet written
+  const auto flush = [&] {
+    if (!units.empty()) out += runtime::Utf16ToUtf8(units);
+    units.clear();
+  };
+  for (size_t i = 0; i < text.size();) {
+    if (text[i] == '_' && i + 6 < text.size() && text[i + 1] == 'x' && text[i + 6] == '_') {
+      int code = 0;
+      bool hex = true;
+      for (size_t k = 2; k < 6 && hex; ++k) {
+        const int digit = HexDigit(text[i + k]);
+        hex = digit >= 0;
+        code = code * 16 + digit;
+      }
+      if (hex) {
+        units.push_back(static_cast<char16_t>(code));
+        i += 7;
+        continue;
+      }
+    }
+    flush();
+    out += text[i++];
+  }
+  flush();
+  return out;
+}
+
 // The text of a string item: its <t>, or the <t> of each of its runs; phonetic runs skipped.
 // Texts reach the workbook as valid UTF-8: an ill-formed sequence becomes U+FFFD.
 std::string ItemText(pugi::xml_node item) {
-  if (pugi::xml_node t = Child(item, "t")) return runtime::ToValidUtf8(t.text().get());
+  if (pugi::xml_node t = Child(item, "t")) return DecodeEscapes(runtime::ToValidUtf8(t.text().get()));
   std::string text;
   ForEachChild(item, "r", [&](pugi::xml_node run) { text += Child(run, "t").text().get(); });
-  return runtime::ToValidUtf8(text);
+  return DecodeEscapes(runtime::ToValidUtf8(text));
 }
 
 std::optional<double> ParseNumber(std::string_view text) {

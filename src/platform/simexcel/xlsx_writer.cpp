@@ -57,6 +57,27 @@ std::string XmlText(const std::string& text) {
   return runtime::IsValidUtf8(text) ? text : runtime::ToValidUtf8(text);
 }
 
+// A cell text as the file holds it: the library writes each control character as its _xHHHH_
+// escape, so a literal text that reads as such an escape gets its "_" escaped (_x005F_) first,
+// and a reader gives back the very text.
+std::string CellText(const std::string& text) {
+  const std::string valid = XmlText(text);
+  if (valid.find("_x") == std::string::npos) return valid;
+  const auto isHex = [](char ch) {
+    return (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'F') || (ch >= 'a' && ch <= 'f');
+  };
+  std::string out;
+  for (size_t i = 0; i < valid.size(); ++i) {
+    if (valid[i] == '_' && i + 6 < valid.size() && valid[i + 1] == 'x' && valid[i + 6] == '_' &&
+        isHex(valid[i + 2]) && isHex(valid[i + 3]) && isHex(valid[i + 4]) && isHex(valid[i + 5])) {
+      out += "_x005F_";
+      continue;
+    }
+    out += valid[i];
+  }
+  return out;
+}
+
 using FormatKey = std::tuple<std::string, int32_t, uint8_t, uint8_t, uint8_t, uint8_t>;
 
 class Formats {
@@ -127,7 +148,7 @@ void WriteSheet(lxw_worksheet* worksheet, const Sheet& sheet, Formats& formats,
         break;
       case runtime::VarType::String:
         // A shared-string cell: its text is never read as a formula.
-        Check(worksheet_write_string(worksheet, row, col, XmlText(value.AsString()).c_str(), format), path);
+        Check(worksheet_write_string(worksheet, row, col, CellText(value.AsString()).c_str(), format), path);
         break;
       case runtime::VarType::Array:
       case runtime::VarType::Object:

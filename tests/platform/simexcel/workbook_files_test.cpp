@@ -229,3 +229,28 @@ with zipfile.ZipFile(sys.argv[1], "w") as z:
 }
 
 }  // namespace
+
+namespace {
+
+// Control characters cannot stand in XML: a workbook holds them as _xHHHH_ escapes, and a
+// literal text that reads as an escape as _x005F_ followed by the rest. Both read back as the
+// text that was written.
+TEST(SimExcelFiles, ControlCharactersAndEscapeLookalikesKeepTheirText) {
+  ScratchFolder folder;
+  simexcel::Excel excel(folder / "out");
+  excel::ApplicationPtr app = excel.CreateObject("Excel.Application");
+  app->Workbooks()->Add();
+  excel::WorksheetPtr sheet = app->Sheets()->Item(1);
+  const std::vector<std::string> texts = {"a\x1F" "b", "_x0041_", "x_x00_y", "\x01_x005F_"};
+  for (size_t i = 0; i < texts.size(); ++i) sheet->Cells(static_cast<int32_t>(i + 1), 1)->SetValue(Variant(texts[i]));
+  const auto written = excel.Finish();
+  ASSERT_EQ(written.size(), 1u);
+
+  excel::ApplicationPtr reader = excel.CreateObject("Excel.Application");
+  reader->Workbooks()->Open(written[0].string(), true);
+  for (size_t i = 0; i < texts.size(); ++i) {
+    EXPECT_EQ(reader->ActiveSheet()->Cells(static_cast<int32_t>(i + 1), 1)->Value(), Variant(texts[i])) << i;
+  }
+}
+
+}  // namespace
