@@ -37,10 +37,7 @@ namespace velmora {
 namespace {
 
 // Message-box buttons values.
-constexpr int32_t kBoxCritical = 16;
 constexpr int32_t kBoxInformationSystemModal = 4160;
-// Shell show state: normal.
-constexpr int32_t kShowNormal = 1;
 // The grid's pointers: the default and the custom image.
 constexpr int16_t kPointerDefault = 0;
 constexpr int16_t kPointerCustom = 99;
