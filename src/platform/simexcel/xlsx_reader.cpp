@@ -189,7 +189,7 @@ int HexDigit(char ch) {
 // A string item's text with its escapes decoded: a character that XML cannot hold (a control
 // character) is written as _xHHHH_, its UTF-16 code, and a literal "_x" that would read as one
 // as _x005F_. Consecutive escapes of a surrogate pair make one character; a lone surrogate
-// becomes U+FFFD.
+// becomes U+FFFD; _x0000_ stays as it is.
 std::string DecodeEscapes(std::string_view text) {
   if (text.find("_x") == std::string_view::npos) return std::string(text);
   std::string out;
@@ -207,7 +207,9 @@ std::string DecodeEscapes(std::string_view text) {
         hex = digit >= 0;
         code = code * 16 + digit;
       }
-      if (hex) {
+      // A NUL cannot stand in a cell text (the texts are C strings on the way out): its escape
+      // stays as it is written.
+      if (hex && code != 0) {
         units.push_back(static_cast<char16_t>(code));
         i += 7;
         continue;

@@ -241,7 +241,7 @@ TEST(SimExcelFiles, ControlCharactersAndEscapeLookalikesKeepTheirText) {
   excel::ApplicationPtr app = excel.CreateObject("Excel.Application");
   app->Workbooks()->Add();
   excel::WorksheetPtr sheet = app->Sheets()->Item(1);
-  const std::vector<std::string> texts = {"a\x1F" "b", "_x0041_", "x_x00_y", "\x01_x005F_"};
+  const std::vector<std::string> texts = {"a\x1F" "b", "_x0041_", "x_x00_y", "\x01_x005F_", "_x0000_"};
   for (size_t i = 0; i < texts.size(); ++i) sheet->Cells(static_cast<int32_t>(i + 1), 1)->SetValue(Variant(texts[i]));
   const auto written = excel.Finish();
   ASSERT_EQ(written.size(), 1u);
