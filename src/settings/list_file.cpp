@@ -2,9 +2,6 @@
 // of the first lines only, so that the time grows with the size of the file.
 #include "settings/list_file.h"
 
-#include <unicode/uchar.h>
-#include <unicode/utf16.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,24 +11,6 @@
 
 namespace velmora {
 namespace {
-
-// The text case-folded code point by code point where the folded form keeps its length in
-// UTF-16 units, so that a position in the folded text is the same position in the original
-// (the runtime's InStr without regard to case compares so).
-std::u16string FoldKeepingPositions(std::u16string text) {
-  for (size_t i = 0; i < text.size();) {
-    UChar32 ch = 0;
-    size_t next = i;
-    U16_NEXT(text.data(), next, text.size(), ch);
-    const UChar32 folded = u_foldCase(ch, U_FOLD_CASE_DEFAULT);
-    if (U16_LENGTH(folded) == static_cast<int32_t>(next - i)) {
-      size_t k = i;
-      U16_APPEND_UNSAFE(text.data(), k, folded);
-    }
-    i = next;
-  }
-  return text;
-}
 
 // The first `fieldCount` pieces of `line` between occurrences of the folded separator.
 std::vector<std::string> SplitFields(std::string_view line, const std::u16string& foldedSeparator,
@@ -43,7 +22,7 @@ std::vector<std::string> SplitFields(std::string_view line, const std::u16string
     return fields;
   }
   const std::u16string units = runtime::Utf8ToUtf16(line);
-  const std::u16string folded = FoldKeepingPositions(units);
+  const std::u16string folded = runtime::FoldUnits(units);
   size_t start = 0;
   for (size_t k = 0; k < fieldCount; ++k) {
     const size_t at = folded.find(foldedSeparator, start);
@@ -65,7 +44,7 @@ std::vector<std::vector<std::string>> ParseListFile(std::string_view bytes,
   const std::vector<runtime::RawLine> raw =
       runtime::SplitRawLines(body, form.encoding, runtime::LineBreaks::kCrLf);
   const bool endsWithBreak = !raw.empty() && !raw.back().end.empty();
-  const std::u16string foldedSeparator = FoldKeepingPositions(runtime::Utf8ToUtf16(separator));
+  const std::u16string foldedSeparator = runtime::FoldUnits(runtime::Utf8ToUtf16(separator));
 
   std::vector<std::vector<std::string>> lines;
   lines.reserve(raw.size() + 1);

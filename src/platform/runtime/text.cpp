@@ -105,7 +105,8 @@ bool TokenMatches(const PatternToken& token, char32_t ch) {
   return false;
 }
 
-// The text case-folded code point by code point, keeping every UTF-16 position in place.
+}  // namespace
+
 std::u16string FoldUnits(const std::u16string& text) {
   std::u16string out = text;
   for (size_t i = 0; i < out.size();) {
@@ -121,8 +122,6 @@ std::u16string FoldUnits(const std::u16string& text) {
   }
   return out;
 }
-
-}  // namespace
 
 std::u16string Utf8ToUtf16(std::string_view text) {
   const icu::UnicodeString u = ToIcu(text);

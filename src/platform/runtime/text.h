@@ -30,6 +30,11 @@ std::u16string CaseFolded(std::string_view text);
 std::string UCase(std::string_view text);
 std::string LCase(std::string_view text);
 
+// The text case-folded code point by code point where the folded form keeps its length in
+// UTF-16 units, so that a position in the folded text is the same position in the original
+// (InStr without regard to case compares so).
+std::u16string FoldUnits(const std::u16string& text);
+
 // Drops blanks (U+0020) at both ends, as the runtime's Trim.
 std::string Trim(std::string_view text);
 
