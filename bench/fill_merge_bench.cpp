@@ -6,11 +6,10 @@
 
 #include <string>
 
+#include "table_bench_world.h"
 #include "host/component.h"
 #include "host/shared_state.h"
 #include "measure/solid_record.h"
-#include "platform/forms/runtime.h"
-#include "platform/win/services.h"
 #include "tables/merge.h"
 #include "tables/table_dispatch.h"
 #include "tables/work_table.h"
@@ -19,27 +18,10 @@
 
 namespace {
 
-struct Bench {
-  win::Services win;
-  forms::Runtime forms;
-  velmora::Component component;
-
+struct Bench : velmora::bench::TableBenchWorld {
   // `rows` boxes, row r being part r % (rows / 10), on five layers by part.
-  explicit Bench(int64_t rows)
-      : component([this] {
-          velmora::Platform p;
-          p.win = &win;
-          p.forms = &forms;
-          return p;
-        }()) {
+  explicit Bench(int64_t rows) {
     velmora::SharedState& v = component.vars;
-    velmora::SetBuiltInMessageTexts(v);
-    for (size_t i = 0; i < velmora::kTempColumns.size(); ++i) {
-      v.*velmora::kTempColumns[i] = static_cast<int32_t>(i);
-    }
-    auto& work = component.Window<velmora::OknoZolvex>().Tablica_Temp;
-    work.SetCols(22);
-    work.SetRows(2);
     const int64_t parts = rows / 10;
     for (int64_t i = 0; i < rows; ++i) {
       const int64_t part = i % parts;

@@ -4,11 +4,10 @@
 
 #include <string>
 
+#include "table_bench_world.h"
 #include "host/component.h"
 #include "host/shared_state.h"
 #include "measure/solid_record.h"
-#include "platform/forms/runtime.h"
-#include "platform/win/services.h"
 #include "tables/table_dispatch.h"
 #include "tables/work_table.h"
 #include "ui/okno_option.h"
@@ -16,26 +15,9 @@
 
 namespace {
 
-struct Bench {
-  win::Services win;
-  forms::Runtime forms;
-  velmora::Component component;
-
-  explicit Bench(int64_t solids)
-      : component([this] {
-          velmora::Platform p;
-          p.win = &win;
-          p.forms = &forms;
-          return p;
-        }()) {
+struct Bench : velmora::bench::TableBenchWorld {
+  explicit Bench(int64_t solids) {
     velmora::SharedState& v = component.vars;
-    velmora::SetBuiltInMessageTexts(v);
-    for (size_t i = 0; i < velmora::kTempColumns.size(); ++i) {
-      v.*velmora::kTempColumns[i] = static_cast<int32_t>(i);
-    }
-    auto& work = component.Window<velmora::OknoZolvex>().Tablica_Temp;
-    work.SetCols(22);
-    work.SetRows(2);
     // Round bars and boxes of a few sizes, so that sorts have work to do.
     for (int64_t i = 0; i < solids; ++i) {
       velmora::SolidRecord r;
