@@ -3,6 +3,7 @@
 // rotations about axes through the origin and a translation).
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <stdexcept>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "cad/cad_connection.h"
+#include "measure/measure_solid.h"
 #include "platform/simcad/entities.h"
 #include "platform/simcad/geom/solid.h"
 #include "support/test_world.h"
@@ -131,5 +133,24 @@ class MeasureWorld : public TestWorld {
     return ids;
   }
 };
+
+using Sizes = std::array<double, 3>;
+
+// The three sizes of one solid measured in a fresh world, as the record holds them.
+inline Sizes MeasureInFreshWorld(const simcad::geom::Solid& shape, const Pose& pose) {
+  MeasureWorld w;
+  const cad::EntityPtr solid = w.AddSolid(shape, pose);
+  RedimRecords(w.component.vars.SolidRecords, 0);
+  MeasureSolid(w.component, solid, 0);
+  const SolidRecord& r = w.component.vars.SolidRecords[0];
+  return {r.Size1, r.Size2, r.Size3};
+}
+
+// The same, smallest first: a turned solid may give its sizes in another order.
+inline Sizes MeasureSorted(const simcad::geom::Solid& shape, const Pose& pose) {
+  Sizes s = MeasureInFreshWorld(shape, pose);
+  std::sort(s.begin(), s.end());
+  return s;
+}
 
 }  // namespace velmora::testing

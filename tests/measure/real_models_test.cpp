@@ -19,7 +19,6 @@
 namespace velmora::testing {
 namespace {
 
-using Sizes = std::array<double, 3>;
 
 std::filesystem::path ModelsDir() {
   const char* env = std::getenv("VELMORA_SHARED_DIR");
@@ -37,17 +36,6 @@ std::vector<simcad::geom::Solid> ReadModel(const std::string& file) {
   return std::move(solids).Value();
 }
 
-// The sizes, sorted, of one solid measured in a fresh world.
-Sizes MeasureSorted(const simcad::geom::Solid& shape, const Pose& pose) {
-  MeasureWorld w;
-  const cad::EntityPtr solid = w.AddSolid(shape, pose);
-  RedimRecords(w.component.vars.SolidRecords, 0);
-  MeasureSolid(w.component, solid, 0);
-  const SolidRecord& r = w.component.vars.SolidRecords[0];
-  Sizes s{r.Size1, r.Size2, r.Size3};
-  std::sort(s.begin(), s.end());
-  return s;
-}
 
 struct ModelCase {
   const char* name;

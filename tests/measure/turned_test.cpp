@@ -17,22 +17,6 @@
 namespace velmora::testing {
 namespace {
 
-using Sizes = std::array<double, 3>;
-
-Sizes Measure(const simcad::geom::Solid& shape, const Pose& pose) {
-  MeasureWorld w;
-  const cad::EntityPtr solid = w.AddSolid(shape, pose);
-  RedimRecords(w.component.vars.SolidRecords, 0);
-  MeasureSolid(w.component, solid, 0);
-  const SolidRecord& r = w.component.vars.SolidRecords[0];
-  return {r.Size1, r.Size2, r.Size3};
-}
-
-Sizes MeasureSorted(const simcad::geom::Solid& shape, const Pose& pose) {
-  Sizes s = Measure(shape, pose);
-  std::sort(s.begin(), s.end());
-  return s;
-}
 
 struct TurnedShape {
   const char* name;
@@ -138,8 +122,8 @@ class DrawingUnit : public ::testing::TestWithParam<UnitCase> {};
 
 TEST_P(DrawingUnit, ChangesNothingButTheNumbers) {
   const UnitCase& c = GetParam();
-  const Sizes mm = Measure(c.shape->make(1), c.pose->pose);
-  const Sizes got = Measure(c.shape->make(c.unit), c.pose->pose);
+  const Sizes mm = MeasureInFreshWorld(c.shape->make(1), c.pose->pose);
+  const Sizes got = MeasureInFreshWorld(c.shape->make(c.unit), c.pose->pose);
   for (int k = 0; k < 3; ++k) {
     // Each is rounded to four decimals in its own unit: half a unit of the last place each.
     EXPECT_NEAR(got[k], mm[k] * c.unit, 0.5e-4 * (1 + c.unit) + 1e-12)
