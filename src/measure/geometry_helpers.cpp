@@ -119,4 +119,28 @@ double PointDistance(const cad::Point3& a, const cad::Point3& b) {
   return std::sqrt(dx * dx + dy * dy + dz * dz);
 }
 
+cad::Point3 VectorScaled(const cad::Point3& v, double factor) {
+  return {v[0] * factor, v[1] * factor, v[2] * factor};
+}
+
+double VectorLength(const cad::Point3& v) { return std::sqrt(VectorDot(v, v)); }
+
+std::optional<cad::Point3> UnitVector(const cad::Point3& v) {
+  const double n = VectorLength(v);
+  if (!(n > 0) || !std::isfinite(n)) return std::nullopt;
+  return VectorScaled(v, 1 / n);
+}
+
+std::array<cad::Point3, 2> PlaneBasis(const cad::Point3& normal) {
+  // The world axis least aligned with the normal keeps the cross product well conditioned.
+  int k = 0;
+  for (int i = 1; i < 3; ++i) {
+    if (std::fabs(normal[i]) < std::fabs(normal[k])) k = i;
+  }
+  cad::Point3 ref{};
+  ref[k] = 1;
+  const cad::Point3 e1 = UnitVector(VectorCross(normal, ref)).value_or(cad::Point3{1, 0, 0});
+  return {e1, VectorCross(normal, e1)};
+}
+
 }  // namespace velmora

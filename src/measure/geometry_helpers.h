@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "platform/cad/types.h"
@@ -52,5 +53,12 @@ bool VectorIsZero(const cad::Point3& v, int32_t decimals);
 // when it rounds to -1; 0 for any other value beyond +-1.
 double ArcCos(double x);
 double PointDistance(const cad::Point3& a, const cad::Point3& b);
+
+cad::Point3 VectorScaled(const cad::Point3& v, double factor);
+double VectorLength(const cad::Point3& v);
+// v divided by its length; nothing for a zero or non-finite vector.
+std::optional<cad::Point3> UnitVector(const cad::Point3& v);
+// Two unit vectors perpendicular to the unit normal and to each other, normal x first = second.
+std::array<cad::Point3, 2> PlaneBasis(const cad::Point3& normal);
 
 }  // namespace velmora

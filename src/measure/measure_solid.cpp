@@ -14,6 +14,7 @@
 #include "measure/povorot_solid_copy.h"
 #include "measure/principal_frame.h"
 #include "measure/solid_record.h"
+#include "measure/tight_frame.h"
 #include "platform/runtime/number.h"
 #include "platform/runtime/text.h"
 
@@ -77,6 +78,51 @@ bool HasDiagonalPattern(const DirectionTexts& d, int j, int k) {
   return false;
 }
 
+// The axes of the record's sizes: along X, Y, Z on the axis-aligned road, along Z, X, Y on the
+// turned copy.
+constexpr std::array<cad::Point3, 3> kWorldAxes{cad::Point3{1, 0, 0}, cad::Point3{0, 1, 0}, cad::Point3{0, 0, 1}};
+constexpr std::array<cad::Point3, 3> kTurnedAxes{cad::Point3{0, 0, 1}, cad::Point3{1, 0, 0}, cad::Point3{0, 1, 0}};
+
+// The road's frame for the solid as it lies: the given world axes and the box's extents.
+std::optional<RoadFrame> RoadFrameOf(const cad::EntityPtr& solid, const std::array<cad::Point3, 3>& axes) {
+  cad::Extents box;
+  if (!runtime::Guard([&] { box = SolidOf(solid).GetBoundingBox(); })) return std::nullopt;
+  RoadFrame road{axes, {}};
+  for (int k = 0; k < 3; ++k) {
+    for (int j = 0; j < 3; ++j) road.extents[k] += std::fabs(axes[k][j]) * (box.max[j] - box.min[j]);
+  }
+  return road;
+}
+
+// Replaces the record's sizes by those of a tighter frame of the solid, when its own geometry
+// offers one; the solid is turned for the search and must be a copy.
+void TightenSizes(Component& c, const cad::EntityPtr& copy, int32_t index, const std::array<cad::Point3, 3>& axes) {
+  const std::optional<RoadFrame> road = RoadFrameOf(copy, axes);
+  if (!road) return;
+  const std::optional<std::array<double, 3>> sizes = FindTighterFrame(copy, *road);
+  if (!sizes) return;
+  std::array<double, 3> rounded{};
+  for (int k = 0; k < 3; ++k) {
+    if (!runtime::Guard([&] { rounded[k] = RoundSize(c, (*sizes)[k]); })) return;
+  }
+  if (SolidRecord* record = RecordAt(c.vars.SolidRecords, index)) {
+    record->Size1 = rounded[0];
+    record->Size2 = rounded[1];
+    record->Size3 = rounded[2];
+  }
+}
+
+// The same for a solid measured along the world axes: its box is read where it lies, and only
+// when it leaves room for a smaller one is a copy made in the side database for the search.
+void TightenAxisAlignedSizes(Component& c, const cad::EntityPtr& solid, int32_t index) {
+  const std::optional<RoadFrame> road = RoadFrameOf(solid, kWorldAxes);
+  if (!road || FrameBoxIsTight(solid, *road)) return;
+  const cad::EntityPtr copy = CopySolidToDbx(c, solid);
+  if (!copy) return;
+  TightenSizes(c, copy, index, kWorldAxes);
+  runtime::Guard([&] { copy->Delete(); });
+}
+
 }  // namespace
 
 void MakeTempTopCurrent(Component& c) {
@@ -92,6 +138,10 @@ void MakeTempTopCurrent(Component& c) {
 }
 
 void MeasureSolid(Component& c, const cad::EntityPtr& solid, int32_t index) {
+  MeasureSolid(c, solid, index, FrameSearch::kOn);
+}
+
+void MeasureSolid(Component& c, const cad::EntityPtr& solid, int32_t index, FrameSearch search) {
   c.vars.CurrentSolid = solid;
 
   // Each field in turn; a property that cannot be read, or an index outside the array, leaves
@@ -132,10 +182,14 @@ void MeasureSolid(Component& c, const cad::EntityPtr& solid, int32_t index) {
     r.MaxZ = box.max[2];
   });
 
-  if (MeasureIfAxisAligned(c, index)) return;
+  if (MeasureIfAxisAligned(c, index)) {
+    if (search == FrameSearch::kOn) TightenAxisAlignedSizes(c, solid, index);
+    return;
+  }
 
   PovorotSolidCopy(c);
   MeasureAlignedSolid(c, c.vars.CurrentSolid, index);
+  if (search == FrameSearch::kOn && c.vars.CurrentSolid) TightenSizes(c, c.vars.CurrentSolid, index, kTurnedAxes);
   // Only the copy is deleted; when none could be made, CurrentSolid is empty.
   if (c.vars.CurrentSolid) runtime::Guard([&] { c.vars.CurrentSolid->Delete(); });
 }

@@ -10,8 +10,15 @@
 
 namespace velmora {
 
-// Fills every field of SolidRecords(index) from the solid of the user's drawing.
+// Fills every field of SolidRecords(index) from the solid of the user's drawing. The sizes are
+// those of the tightest frame found: the one the method ends on, or a tighter one from the
+// solid's own geometry (tight_frame.h).
 void MeasureSolid(Component& c, const cad::EntityPtr& solid, int32_t index);
+
+// Whether the method's frame is compared with the solid's own frames; kOff measures on the
+// method alone (for comparing the two).
+enum class FrameSearch { kOn, kOff };
+void MeasureSolid(Component& c, const cad::EntityPtr& solid, int32_t index, FrameSearch search);
 
 // Measures CurrentSolid along the world axes (MeasureStandart) and returns true when its
 // principal directions lie along them, or lie along one of them with the two others in the

@@ -34,29 +34,6 @@ struct SectionEdges {
   std::vector<SectionLine> lines;  // in the order of the exploded curves
 };
 
-cad::Point3 Scaled(const cad::Point3& v, double f) { return {v[0] * f, v[1] * f, v[2] * f}; }
-
-double Length(const cad::Point3& v) { return std::sqrt(VectorDot(v, v)); }
-
-std::optional<cad::Point3> Unit(const cad::Point3& v) {
-  const double n = Length(v);
-  if (!(n > 0) || !std::isfinite(n)) return std::nullopt;
-  return Scaled(v, 1 / n);
-}
-
-// Two unit vectors perpendicular to the unit normal and to each other.
-std::array<cad::Point3, 2> PlaneBasis(const cad::Point3& normal) {
-  // The world axis least aligned with the normal keeps the cross product well conditioned.
-  int k = 0;
-  for (int i = 1; i < 3; ++i) {
-    if (std::fabs(normal[i]) < std::fabs(normal[k])) k = i;
-  }
-  cad::Point3 ref{};
-  ref[k] = 1;
-  const cad::Point3 e1 = Unit(VectorCross(normal, ref)).value_or(cad::Point3{1, 0, 0});
-  return {e1, VectorCross(normal, e1)};
-}
-
 // The section through the point across the unit normal: its area and its straight edges. The
 // region and its curves are deleted again; empty when no section could be made.
 std::optional<SectionEdges> SectionAcross(const cad::EntityPtr& solid, const cad::Point3& point,
@@ -77,7 +54,7 @@ std::optional<SectionEdges> SectionAcross(const cad::EntityPtr& solid, const cad
     runtime::Guard([&] {
       if (Deref(piece).ObjectName() != "AcDbLine") return;
       const cad::CurvePtr line = cad::As<cad::Curve>(piece);
-      const std::optional<cad::Point3> dir = Unit(VectorFromTo(line->StartPoint(), line->EndPoint()));
+      const std::optional<cad::Point3> dir = UnitVector(VectorFromTo(line->StartPoint(), line->EndPoint()));
       const double length = line->Length();
       if (dir && length > 0) edges.lines.push_back({*dir, length});
     });
@@ -105,26 +82,32 @@ std::optional<cad::Point3> InPlaneAxis(const cad::EntityPtr& solid, const cad::P
   if (!edges) return std::nullopt;
   const std::optional<cad::Point3> u = LongestLine(*edges);
   if (!u) return std::nullopt;
-  return Unit(VectorFromTo(Scaled(normal, VectorDot(*u, normal)), *u));
+  return UnitVector(VectorFromTo(VectorScaled(normal, VectorDot(*u, normal)), *u));
 }
 
 // A first axis of a solid with three equal moments. Every straight edge of a section lies in a
-// plane face of the solid: the longest edge e of the section across world Z lies in a face F,
+// plane face of the solid: the longest edge e of the first section across world Z, X or Y that
+// has one lies in a face F,
 // and the section across e cuts F along n x e, n being F's normal, so that n = e x (n x e) is
 // among the directions e x d over the edges d of that second section. Of those candidates the
 // one across which the section through the centroid is smallest is taken: for a cube exactly
 // its face normals (its smallest central sections are those parallel to a face).
 std::optional<cad::Point3> FirstAxisOfThreeEqual(const cad::EntityPtr& solid, const cad::Point3& centroid) {
-  const std::optional<SectionEdges> first = SectionAcross(solid, centroid, {0, 0, 1});
-  if (!first) return std::nullopt;
-  const std::optional<cad::Point3> e = LongestLine(*first);
+  // The first section to show a straight edge, across world Z, X or Y: across Z a turned
+  // cylinder as long as it is wide may show only its curved side.
+  std::optional<cad::Point3> e;
+  for (const cad::Point3& across : {cad::Point3{0, 0, 1}, cad::Point3{1, 0, 0}, cad::Point3{0, 1, 0}}) {
+    const std::optional<SectionEdges> first = SectionAcross(solid, centroid, across);
+    if (first) e = LongestLine(*first);
+    if (e) break;
+  }
   if (!e) return std::nullopt;
   const std::optional<SectionEdges> second = SectionAcross(solid, centroid, *e);
   if (!second) return std::nullopt;
 
   std::vector<cad::Point3> candidates;
   for (const SectionLine& d : second->lines) {
-    const std::optional<cad::Point3> n = Unit(VectorCross(*e, d.direction));
+    const std::optional<cad::Point3> n = UnitVector(VectorCross(*e, d.direction));
     if (!n) continue;
     bool known = false;
     for (const cad::Point3& m : candidates) known = known || std::fabs(VectorDot(*n, m)) > 1 - kParallel;
@@ -173,7 +156,10 @@ PrincipalFrame ReadPrincipalFrame(const cad::EntityPtr& solid) {
   const bool e01 = EqualToFiveDigits(f.moments[0], f.moments[1]);
   const bool e12 = EqualToFiveDigits(f.moments[1], f.moments[2]);
   const bool e02 = EqualToFiveDigits(f.moments[0], f.moments[2]);
-  if (!e01 && !e12 && !e02) return f;
+  if (!e01 && !e12 && !e02) {
+    f.determined = {true, true, true};
+    return f;
+  }
 
   cad::Point3 centroid{};
   if (!runtime::Guard([&] { centroid = SolidOf(solid).Centroid(); })) return f;
@@ -182,25 +168,29 @@ PrincipalFrame ReadPrincipalFrame(const cad::EntityPtr& solid) {
     const std::optional<cad::Point3> a = FirstAxisOfThreeEqual(solid, centroid);
     if (!a) return f;
     const std::optional<cad::Point3> u = InPlaneAxis(solid, centroid, *a);
-    if (!u) return f;
+    // Without a straight edge across the axis the solid is round about it: any direction across.
+    const cad::Point3 across = u ? *u : PlaneBasis(*a)[0];
     SetDirection(f, 0, *a);
-    SetDirection(f, 1, *u);
-    SetDirection(f, 2, VectorCross(*a, *u));
+    SetDirection(f, 1, across);
+    SetDirection(f, 2, VectorCross(*a, across));
     f.fromSections = true;
+    f.determined = {true, u.has_value(), u.has_value()};
     return f;
   }
   // Two equal: the unique one and, in the CAD's order, the two of the eigenspace.
   const int unique = e01 ? 2 : (e12 ? 0 : 1);
   const int first = unique == 0 ? 1 : 0;
   const int second = unique == 2 ? 1 : 2;
-  const std::optional<cad::Point3> n = Unit(DirectionOf(f, unique));
+  const std::optional<cad::Point3> n = UnitVector(DirectionOf(f, unique));
   if (!n) return f;
+  f.determined[unique] = true;
   const std::optional<cad::Point3> u = InPlaneAxis(solid, centroid, *n);
   if (!u) return f;
   SetDirection(f, unique, *n);
   SetDirection(f, first, *u);
   SetDirection(f, second, VectorCross(*n, *u));
   f.fromSections = true;
+  f.determined = {true, true, true};
   return f;
 }
 

@@ -69,6 +69,13 @@ inline simcad::geom::Solid Extrude(const std::vector<std::array<double, 2>>& out
   for (const auto& h : holes) holeProfiles.push_back(profile(h));
   return Must(simcad::geom::Solid::Extrusion(profile(outline), holeProfiles, height));
 }
+// The same with arcs: each vertex [x, y, bulge], bulge = tan(included angle / 4) of the arc to
+// the next vertex, positive counter-clockwise.
+inline simcad::geom::Solid ExtrudeArcs(const std::vector<std::array<double, 3>>& outline, double height) {
+  simcad::geom::Profile p;
+  for (const auto& v : outline) p.push_back({v[0], v[1], v[2]});
+  return Must(simcad::geom::Solid::Extrusion(p, {}, height));
+}
 // A round tube: outer radius, wall, length along Z (circles as two half-circle arcs).
 inline simcad::geom::Solid Tube(double outer, double wall, double length) {
   auto circle = [](double r) {

@@ -18,9 +18,9 @@ struct Measured {
   MeasureWorld w;
   cad::EntityPtr solid;
   const SolidRecord& Record() const { return w.component.vars.SolidRecords[0]; }
-  void Run() {
+  void Run(FrameSearch search = FrameSearch::kOn) {
     RedimRecords(w.component.vars.SolidRecords, 0);
-    MeasureSolid(w.component, solid, 0);
+    MeasureSolid(w.component, solid, 0, search);
   }
 };
 
@@ -101,13 +101,18 @@ TEST(MeasureStandart, FollowsTheWorldAxesNotTheSolidsProportions) {
 }
 
 TEST(MeasureIfAxisAligned, ATurnWhoseDirectionsReadAsZeroAtFiveDecimalsStaysOnTheAxes) {
-  // Turned by asin(0.000004) the directions still read (1, 0, 0) ...: the box is measured by its
-  // bounding box, 30 cos a + 20 sin a = 30.00008 -> 30.0001. Turned by asin(0.00001) it is not
-  // axis-aligned any more and the rotated copy gives its own 30.
+  // Turned by asin(0.000004) the directions still read (1, 0, 0) ...: the method measures the
+  // box by its bounding box, 30 cos a + 20 sin a = 30.00008 -> 30.0001; its own frame, whose
+  // box is smaller by about 3e-6, then gives 30. Turned by asin(0.00001) it is not axis-aligned
+  // any more and the rotated copy gives its own 30.
   Measured slight;
   slight.solid = slight.w.AddSolid(shapes::Box(30, 20, 10), {{{0, 0, 1, std::asin(0.000004) / kDegree}}, {}});
-  slight.Run();
+  slight.Run(FrameSearch::kOff);
   EXPECT_EQ(slight.Record().Size1, 30.0001);
+  slight.Run();
+  EXPECT_EQ(slight.Record().Size1, 30);
+  EXPECT_EQ(slight.Record().Size2, 20);
+  EXPECT_EQ(slight.Record().Size3, 10);
 
   Measured tilted;
   tilted.solid = tilted.w.AddSolid(shapes::Box(30, 20, 10), {{{0, 0, 1, std::asin(0.00001) / kDegree}}, {}});

@@ -34,6 +34,7 @@
 #include <TopoDS_Wire.hxx>
 #include <gp_Pln.hxx>
 
+#include "platform/simcad/geom/face_box.h"
 #include "platform/simcad/geom/principal_axes.h"
 #include "platform/simcad/geom/shape_impl.h"
 
@@ -343,11 +344,12 @@ Result<MassProperties> Solid::Mass() const {
 namespace {
 
 // The tight box of one face on its exact geometry, without the shapes' tolerances (tight for
-// analytic faces); where the kernel cannot make it, the face's enclosing box.
+// analytic faces, and for tori exact where the kernel only searches); where the kernel cannot
+// make it, the face's enclosing box.
 void AddTight(const TopoDS_Face& face, const Bnd_Box& enclosing, Bnd_Box& box) {
   Bnd_Box tight;
   try {
-    BRepBndLib::AddOptimal(face, tight, false, false);
+    if (!AddExactToroidalFace(face, tight)) BRepBndLib::AddOptimal(face, tight, false, false);
   } catch (const Standard_Failure&) {
     tight.SetVoid();
   }
