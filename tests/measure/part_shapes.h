@@ -14,6 +14,8 @@
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepBuilderAPI_Transform.hxx>
+#include <BRep_Builder.hxx>
 #include <BRepOffsetAPI_ThruSections.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
@@ -90,6 +92,18 @@ inline simcad::geom::Solid BlockWithSlantedCorner(double x, double y, double z, 
   BRepAlgoAPI_Cut cut(block, corner);
   cut.Build();
   return FromKernel(cut.Shape());
+}
+
+// The solid scaled about the origin: the same part drawn in another unit (0.1 for centimetres,
+// 0.001 for metres).
+inline simcad::geom::Solid Scaled(const simcad::geom::Solid& solid, double factor) {
+  std::istringstream in(solid.BrepText());
+  TopoDS_Shape shape;
+  BRep_Builder builder;
+  BRepTools::Read(shape, in, builder);
+  gp_Trsf scale;
+  scale.SetScale(gp_Pnt(0, 0, 0), factor);
+  return FromKernel(BRepBuilderAPI_Transform(shape, scale, true).Shape());
 }
 
 }  // namespace velmora::testing::parts

@@ -130,5 +130,88 @@ TEST_P(TightestFrame, MeasuresTheStockInEveryPose) {
 INSTANTIATE_TEST_SUITE_P(Measure, TightestFrame, ::testing::ValuesIn(AllTightCases()),
                          [](const auto& p) { return std::string(p.param.shape->name) + "_" + p.param.pose->name; });
 
+// The same parts drawn in centimetres and metres give the same boxes, scaled: every comparison
+// of the search is relative to the part's size.
+struct TightUnitCase {
+  const TightShape* shape;
+  const TightPose* pose;
+  double unit;
+  const char* unitName;
+};
+
+std::vector<TightUnitCase> AllTightUnitCases() {
+  std::vector<TightUnitCase> cases;
+  for (const TightShape& s : TightShapes()) {
+    for (const TightPose& p : TightPoses()) {
+      if (std::string(p.name) != "Turned1") continue;
+      cases.push_back({&s, &p, 0.1, "cm"});
+      cases.push_back({&s, &p, 0.001, "m"});
+    }
+  }
+  return cases;
+}
+
+class TightestFrameInUnits : public ::testing::TestWithParam<TightUnitCase> {};
+
+TEST_P(TightestFrameInUnits, ScalesWithTheDrawingUnit) {
+  const TightUnitCase& c = GetParam();
+  const Sizes got = MeasureSorted(parts::Scaled(c.shape->make(), c.unit), c.pose->pose);
+  for (int k = 0; k < 3; ++k) {
+    // Four decimals in the drawing's unit: half a unit of the last place.
+    EXPECT_NEAR(got[k], c.shape->tightest[k] * c.unit, 0.5e-4 + 1e-6 * c.shape->tightest[2] * c.unit)
+        << "measured " << got[0] << " x " << got[1] << " x " << got[2] << " " << c.unitName;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Measure, TightestFrameInUnits, ::testing::ValuesIn(AllTightUnitCases()),
+                         [](const auto& p) {
+                           return std::string(p.param.unitName) + "_" + p.param.shape->name + "_" + p.param.pose->name;
+                         });
+
+// Where a frame of the part replaces the method's, each size stays in the place of the method's
+// axis nearest to it: the length along the smallest-moment axis first, then along the longest
+// edge of its section, then the rest (the method gave the gusset 345.0728 x 191.4249 x 10 and
+// the plate 423.6807 x 403.6087 x 20); where the method's frame holds, its sizes stay as they
+// were.
+struct RoleCase {
+  const char* name;
+  std::function<simcad::geom::Solid()> make;
+  Pose pose;
+  Sizes method;  // on the method alone, in the record's order
+  Sizes sizes;   // in the record's order
+};
+
+class SizesOfATighterFrame : public ::testing::TestWithParam<RoleCase> {};
+
+TEST_P(SizesOfATighterFrame, KeepTheRolesOfTheMethodsSizes) {
+  const RoleCase& c = GetParam();
+  for (const FrameSearch search : {FrameSearch::kOff, FrameSearch::kOn}) {
+    MeasureWorld w;
+    const cad::EntityPtr solid = w.AddSolid(c.make(), c.pose);
+    RedimRecords(w.component.vars.SolidRecords, 0);
+    MeasureSolid(w.component, solid, 0, search);
+    const SolidRecord& r = w.component.vars.SolidRecords[0];
+    const Sizes& want = search == FrameSearch::kOn ? c.sizes : c.method;
+    EXPECT_EQ((Sizes{r.Size1, r.Size2, r.Size3}), want) << (search == FrameSearch::kOn ? "searched" : "method alone");
+  }
+}
+
+const Pose kSkew{{{1, 2, 3, 47}}, {}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Measure, SizesOfATighterFrame,
+    ::testing::Values(
+        RoleCase{"GussetAsDrawn", [] { return shapes::Extrude({{0, 0}, {300, 0}, {0, 200}}, 10); }, {},
+                 {345.0728, 191.4249, 10}, {300, 200, 10}},
+        RoleCase{"GussetTurned", [] { return shapes::Extrude({{0, 0}, {300, 0}, {0, 200}}, 10); }, kSkew,
+                 {345.0728, 191.4249, 10}, {300, 200, 10}},
+        RoleCase{"PlateSnipedTurned",
+                 [] { return shapes::Extrude({{0, 0}, {300, 0}, {300, 270}, {270, 300}, {0, 300}}, 20); }, kSkew,
+                 {423.6807, 403.6087, 20}, {300, 300, 20}},
+        RoleCase{"BoxTurned", [] { return shapes::Box(300, 200, 100); }, kSkew, {300, 200, 100}, {300, 200, 100}},
+        RoleCase{"AngleAsDrawn", [] { return shapes::Angle(100, 60, 8, 1000); }, {}, {1000, 100, 60},
+                 {1000, 100, 60}}),
+    [](const auto& p) { return std::string(p.param.name); });
+
 }  // namespace
 }  // namespace velmora::testing
