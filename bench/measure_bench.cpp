@@ -1,6 +1,8 @@
 // Solids per second through MeasureSolid on the stand-in CAD, for a box along the world axes,
-// the box tilted and a tilted cube (equal moments), and the share of the time spent inside the
-// stand-in (its kernel, its objects) against the system's own code, by sampling the call stack.
+// the box tilted, a tilted cube (equal moments), a tilted plate with a cut corner and the real
+// model Top.brep tilted, each with the frame search and on the method alone; and the share of
+// the time spent inside the stand-in (its kernel, its objects) against the system's own code,
+// by sampling the call stack.
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
 #include <execinfo.h>
@@ -11,6 +13,7 @@
 #include <atomic>
 #include <cstring>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -36,7 +39,7 @@ struct Bench {
   velmora::Component component;
   cad::EntityPtr solid;
 
-  explicit Bench(const geom::Matrix4& placement, const geom::Vec3& size = {300, 200, 100})
+  Bench(geom::Solid shape, const geom::Matrix4& placement)
       : component([this] {
           velmora::Platform p;
           p.win = &win;
@@ -46,8 +49,7 @@ struct Bench {
         }()) {
     auto program = cad.AddProgram(simcad::ProgramSetup{});
     velmora::ConnectToCad(component);
-    auto shape = geom::Solid::Box(size);
-    auto entity = std::make_shared<simcad::SolidEntity>(std::move(shape).Value(), simcad::SolidSource{});
+    auto entity = std::make_shared<simcad::SolidEntity>(std::move(shape), simcad::SolidSource{});
     simcad::Drawing& d = *program->ActiveDrawing();
     d.Add(d.Model(), entity);
     cad::Matrix4 m;
@@ -56,6 +58,8 @@ struct Bench {
     solid = entity->Self();
     velmora::RedimRecords(component.vars.SolidRecords, 0);
   }
+  explicit Bench(const geom::Matrix4& placement, const geom::Vec3& size = {300, 200, 100})
+      : Bench(geom::Solid::Box(size).Value(), placement) {}
 };
 
 geom::Matrix4 Tilted() {
@@ -65,27 +69,59 @@ geom::Matrix4 Tilted() {
          geom::Matrix4::Rotation({0, 0, 0}, {1, 0, 0}, 10 * kDegree);
 }
 
-void BM_MeasureAxisAligned(benchmark::State& state) {
-  Bench b(geom::Matrix4::Identity());
-  for (auto _ : state) velmora::MeasureSolid(b.component, b.solid, 0);
+// A 300 x 300 x 20 plate with one corner cut 30 mm: the frame search replaces the diagonals
+// the method ends on by the plate's sides.
+geom::Solid SnipedPlate() {
+  const geom::Profile profile{{0, 0, 0}, {300, 0, 0}, {300, 270, 0}, {270, 300, 0}, {0, 300, 0}};
+  return geom::Solid::Extrusion(profile, {}, 20).Value();
+}
+
+// Top.brep of the shared models, a part of many free-form faces whose sections are costly.
+geom::Solid TopModel() {
+  auto solids = geom::Solid::ReadBrep(std::string(VELMORA_SHARED_DIR) + "/models/Top.brep");
+  if (!solids || solids.Value().empty()) throw std::runtime_error("cannot read Top.brep: " + solids.Message());
+  return solids.Value()[0];
+}
+
+// Each measurement twice: with the frame search (what MeasureSolid does) and on the method
+// alone, so that the search's cost reads as a ratio of the same run.
+void Measure(benchmark::State& state, Bench& b) {
+  const auto search = state.range(0) == 1 ? velmora::FrameSearch::kOn : velmora::FrameSearch::kOff;
+  for (auto _ : state) velmora::MeasureSolid(b.component, b.solid, 0, search);
+  state.SetLabel(search == velmora::FrameSearch::kOn ? "with the frame search" : "the method alone");
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_MeasureAxisAligned)->Unit(benchmark::kMicrosecond);
+
+void BM_MeasureAxisAligned(benchmark::State& state) {
+  Bench b(geom::Matrix4::Identity());
+  Measure(state, b);
+}
+BENCHMARK(BM_MeasureAxisAligned)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_MeasureRotated(benchmark::State& state) {
   Bench b(Tilted());
-  for (auto _ : state) velmora::MeasureSolid(b.component, b.solid, 0);
-  state.SetItemsProcessed(state.iterations());
+  Measure(state, b);
 }
-BENCHMARK(BM_MeasureRotated)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MeasureRotated)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // A 50 cube turned the same way: three equal moments, whose directions come from sections.
 void BM_MeasureRotatedCube(benchmark::State& state) {
   Bench b(Tilted(), {50, 50, 50});
-  for (auto _ : state) velmora::MeasureSolid(b.component, b.solid, 0);
-  state.SetItemsProcessed(state.iterations());
+  Measure(state, b);
 }
-BENCHMARK(BM_MeasureRotatedCube)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MeasureRotatedCube)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_MeasureRotatedSnipedPlate(benchmark::State& state) {
+  Bench b(SnipedPlate(), Tilted());
+  Measure(state, b);
+}
+BENCHMARK(BM_MeasureRotatedSnipedPlate)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_MeasureRotatedTop(benchmark::State& state) {
+  Bench b(TopModel(), Tilted());
+  Measure(state, b);
+}
+BENCHMARK(BM_MeasureRotatedTop)->Arg(0)->Arg(1)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 // ---- where the time goes: a profiling timer samples the call stack; a sample belongs to the
 // stand-in when, walking out from the innermost frame, the first frame in a known object lies
@@ -122,9 +158,7 @@ Owner OwnerOf(void* address) {
   return Owner::kUnknown;  // the C and C++ libraries: decided by the caller's frame
 }
 
-void TimeShare(benchmark::State& state, const geom::Matrix4& placement,
-               const geom::Vec3& size = {300, 200, 100}) {
-  Bench b(placement, size);
+void TimeShare(benchmark::State& state, Bench& b) {
   std::vector<Sample> samples(kMaxSamples);
   void* warm[4];
   backtrace(warm, 4);  // loads the unwinder outside the signal handler
@@ -164,14 +198,35 @@ void TimeShare(benchmark::State& state, const geom::Matrix4& placement,
   state.SetItemsProcessed(state.iterations());
 }
 
-void BM_TimeShareAxisAligned(benchmark::State& state) { TimeShare(state, geom::Matrix4::Identity()); }
+void BM_TimeShareAxisAligned(benchmark::State& state) {
+  Bench b(geom::Matrix4::Identity());
+  TimeShare(state, b);
+}
 BENCHMARK(BM_TimeShareAxisAligned)->Unit(benchmark::kMicrosecond)->Iterations(400000);
 
-void BM_TimeShareRotated(benchmark::State& state) { TimeShare(state, Tilted()); }
+void BM_TimeShareRotated(benchmark::State& state) {
+  Bench b(Tilted());
+  TimeShare(state, b);
+}
 BENCHMARK(BM_TimeShareRotated)->Unit(benchmark::kMillisecond)->Iterations(1000);
 
-void BM_TimeShareRotatedCube(benchmark::State& state) { TimeShare(state, Tilted(), {50, 50, 50}); }
+void BM_TimeShareRotatedCube(benchmark::State& state) {
+  Bench b(Tilted(), {50, 50, 50});
+  TimeShare(state, b);
+}
 BENCHMARK(BM_TimeShareRotatedCube)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+void BM_TimeShareRotatedSnipedPlate(benchmark::State& state) {
+  Bench b(SnipedPlate(), Tilted());
+  TimeShare(state, b);
+}
+BENCHMARK(BM_TimeShareRotatedSnipedPlate)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+void BM_TimeShareRotatedTop(benchmark::State& state) {
+  Bench b(TopModel(), Tilted());
+  TimeShare(state, b);
+}
+BENCHMARK(BM_TimeShareRotatedTop)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
