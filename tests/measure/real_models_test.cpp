@@ -40,13 +40,20 @@ std::vector<simcad::geom::Solid> ReadModel(const std::string& file) {
 struct ModelCase {
   const char* name;
   const char* file;
+  std::vector<Sizes> sizes;  // each solid's, smallest first
 };
 
+// Axis_of_bearing.brep: a shaft, a bush, twelve balls, two rings and a cap. Top.brep and
+// Bottom.brep lie on their own frames, which neither their principal axes nor the kernel's
+// optimal oriented box (85.72 x 105.14 x 105.16, 115.07 x 134.76 x 163.59) find.
+const Sizes kBall{4, 4, 4};
 const ModelCase kModels[] = {
-    {"AxisOfBearing", "Axis_of_bearing.brep"},
-    {"ModernSink", "MODERN_Sink_1.brep"},
-    {"Top", "Top.brep"},
-    {"Bottom", "Bottom.brep"},
+    {"AxisOfBearing", "Axis_of_bearing.brep",
+     {{17, 17, 130}, {27, 27, 30}, kBall, kBall, kBall, kBall, kBall, kBall, kBall, kBall, kBall, kBall, kBall, kBall,
+      {30, 41, 41}, {8, 33, 33}, {14, 37, 37}}},
+    {"ModernSink", "MODERN_Sink_1.brep", {{35.0561, 40, 90}, {2, 54, 100}, {47, 78, 100}}},
+    {"Top", "Top.brep", {{85, 105, 105}}},
+    {"Bottom", "Bottom.brep", {{112.5, 120, 139.6372}}},
 };
 
 struct Turn {
@@ -69,10 +76,10 @@ class RealModel : public ::testing::TestWithParam<std::tuple<ModelCase, Turn>> {
 TEST_P(RealModel, MeasuresTheSameSizesAsItLiesAndTurned) {
   const auto& [model, turn] = GetParam();
   const std::vector<simcad::geom::Solid> solids = ReadModel(model.file);
-  ASSERT_GE(solids.size(), 1u);
+  ASSERT_EQ(solids.size(), model.sizes.size());
   for (size_t i = 0; i < solids.size(); ++i) {
     const Sizes asItLies = MeasureSorted(solids[i], {});
-    EXPECT_GT(asItLies[0], 0) << "solid " << i;
+    EXPECT_EQ(asItLies, model.sizes[i]) << "solid " << i;
     const Sizes turned = MeasureSorted(solids[i], turn.pose);
     for (int k = 0; k < 3; ++k) {
       EXPECT_NEAR(turned[k], asItLies[k], 1e-4 * asItLies[2])
