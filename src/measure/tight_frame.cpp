@@ -355,6 +355,134 @@ std::array<double, 3> InRoadOrder(const FrameBox& box, const RoadFrame& road) {
   return *chosen;
 }
 
+// One search: the frames tried so far, the best box among them, and the sections made.
+class Search {
+ public:
+  Search(const cad::EntityPtr& solid, const Vec& pivot, const RoadFrame& road)
+      : probe_(solid, pivot),
+        pivot_(pivot),
+        road_(road),
+        roadBox_{Frame{road.axes}, road.extents, {}, road.extents[0] * road.extents[1] * road.extents[2]},
+        measured_{roadBox_} {}
+
+  // The principal frame first: its box gives the extents along the principal directions, where
+  // the end sections are made.
+  void MeasurePrincipalFrame(const PrincipalFrame& principal) {
+    principal_ = FrameOf(Direction(principal, 0), Direction(principal, 1));
+    if (principal_) principalBox_ = probe_.Measure(*principal_);
+    if (principalBox_) Consider(*principalBox_);
+  }
+
+  // Across each principal direction the solid fixes: through the centroid and just inside
+  // either end.
+  void CutAcrossPrincipalDirections(const PrincipalFrame& principal) {
+    for (int k = 0; k < 3; ++k) {
+      if (!principal.determined[k]) continue;
+      // The principal frame's axis k is direction k or its opposite.
+      const Vec a = principal_ ? principal_->axes[k] : Direction(principal, k);
+      std::vector<double> levels{0};
+      if (principalBox_ && principalBox_->extents[k] > 0) {
+        const double low = principalBox_->low[k];
+        const double extent = principalBox_->extents[k];
+        levels.push_back(low + kEndInset * extent);
+        levels.push_back(low + (1 - kEndInset) * extent);
+      }
+      for (const double t : levels) {
+        std::optional<Section> cut = probe_.Cut(VectorAdd(pivot_, VectorScaled(a, t)), a);
+        if (cut) sections_.push_back(std::move(*cut));
+      }
+    }
+  }
+
+  // The frames of the sections' straight edges and hull sides, and of the faces their edges
+  // span.
+  void ProposeFrames() {
+    std::vector<Line> lines;
+    for (size_t s = 0; s < sections_.size(); ++s) {
+      const Section& section = sections_[s];
+      for (const Line& line : section.lines) {
+        Propose(section.normal, line.direction);
+        lines.push_back(line);
+        lines.back().section = static_cast<int>(s);
+      }
+      for (const Vec& side : HullSides(section.ends, section.normal)) Propose(section.normal, side);
+      for (const Vec& p : section.ends) points_.push_back(VectorFromTo(pivot_, p));
+    }
+    KeepLargest(lines, kMostLines, [](const Line& l) { return l.length; });
+    const std::array<double, 3>& e = road_.extents;
+    std::vector<FaceNormal> normals = FaceNormals(lines, std::sqrt(e[0] * e[0] + e[1] * e[1] + e[2] * e[2]));
+    KeepLargest(normals, kMostNormals, [](const FaceNormal& f) { return f.weight; });
+    for (size_t i = 0; i < normals.size(); ++i) {
+      for (const size_t k : normals[i].lines) Propose(normals[i].normal, lines[k].direction);
+      for (size_t j = 0; j < normals.size(); ++j) {
+        if (j != i) Propose(normals[i].normal, normals[j].normal);
+      }
+    }
+  }
+
+  // In the order of their bounds; a frame whose bound passes the best box found cannot win.
+  void MeasureInTheOrderOfTheirBounds() {
+    std::vector<std::pair<double, size_t>> order;
+    for (size_t i = 0; i < candidates_.size(); ++i) {
+      order.push_back({LowerBound(candidates_[i], points_, measured_), i});
+    }
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    size_t boxes = 0;
+    double lastBound = 0;
+    for (const auto& [bound, i] : order) {
+      const double target = best_ ? std::min(best_->volume, roadBox_.volume) : roadBox_.volume;
+      if (bound > target * (1 + kTie)) break;
+      // Past the last box allowed, only the candidates that tie with it in their bound.
+      if (boxes >= kMostBoxes && bound > lastBound * (1 + kTie)) break;
+      ++boxes;
+      lastBound = bound;
+      if (const std::optional<FrameBox> box = probe_.Measure(candidates_[i])) Consider(*box);
+    }
+  }
+
+  // The best frame's extents in the road's order, when it replaces the road's frame.
+  std::optional<std::array<double, 3>> Result() const {
+    if (!best_) return std::nullopt;
+    const double roadVolume = roadBox_.volume;
+    const bool smaller = best_->volume < roadVolume * (1 - kReplaceRoad);
+    const bool preferredTie =
+        std::fabs(best_->volume - roadVolume) <= kTie * roadVolume && PreferredSizes(best_->extents, road_.extents);
+    if (!smaller && !preferredTie) return std::nullopt;
+    return InRoadOrder(*best_, road_);
+  }
+
+ private:
+  static Vec Direction(const PrincipalFrame& f, int k) {
+    return {f.directions[3 * k], f.directions[3 * k + 1], f.directions[3 * k + 2]};
+  }
+
+  void Consider(const FrameBox& box) {
+    measured_.push_back(box);
+    if (!best_ || Beats(box, *best_)) best_ = box;
+  }
+
+  void Propose(const Vec& a, const Vec& d) {
+    const std::optional<Frame> f = FrameOf(a, d);
+    if (!f) return;
+    auto same = [&](const Frame& g) { return SameFrame(*f, g); };
+    if (std::any_of(candidates_.begin(), candidates_.end(), same)) return;
+    if (std::any_of(measured_.begin(), measured_.end(), [&](const FrameBox& b) { return same(b.frame); })) return;
+    candidates_.push_back(*f);
+  }
+
+  Probe probe_;
+  Vec pivot_;
+  RoadFrame road_;
+  FrameBox roadBox_;
+  std::vector<FrameBox> measured_;  // the road's box first, then every box read
+  std::optional<Frame> principal_;
+  std::optional<FrameBox> principalBox_;
+  std::vector<Section> sections_;
+  std::vector<Frame> candidates_;
+  std::vector<Vec> points_;  // of the solid's surface, from the centroid
+  std::optional<FrameBox> best_;
+};
+
 }  // namespace
 
 bool FrameBoxIsTight(const cad::EntityPtr& solid, const RoadFrame& road) {
@@ -371,104 +499,13 @@ std::optional<std::array<double, 3>> FindTighterFrame(const cad::EntityPtr& soli
   if (!runtime::Guard([&] { pivot = SolidOf(solid).Centroid(); })) return std::nullopt;
   const PrincipalFrame principal = ReadPrincipalFrame(solid);
   if (!principal.haveDirections) return std::nullopt;
-  auto direction = [&](int k) {
-    return Vec{principal.directions[3 * k], principal.directions[3 * k + 1], principal.directions[3 * k + 2]};
-  };
 
-  Probe probe(solid, pivot);
-  const FrameBox roadBox{Frame{road.axes}, road.extents, {}, roadVolume};
-  std::vector<FrameBox> measured{roadBox};
-  std::optional<FrameBox> best;
-  auto consider = [&](const FrameBox& box) {
-    if (!best || Beats(box, *best)) best = box;
-  };
-
-  // The principal frame first: its box gives the extents along the principal directions, where
-  // the end sections are made.
-  const std::optional<Frame> principalFrame = FrameOf(direction(0), direction(1));
-  std::optional<FrameBox> principalBox;
-  if (principalFrame) principalBox = probe.Measure(*principalFrame);
-  if (principalBox) {
-    measured.push_back(*principalBox);
-    consider(*principalBox);
-  }
-
-  std::vector<Section> sections;
-  for (int k = 0; k < 3; ++k) {
-    if (!principal.determined[k]) continue;
-    // The principal frame's axis k is direction k or its opposite.
-    const Vec a = principalFrame ? principalFrame->axes[k] : direction(k);
-    std::vector<double> levels{0};
-    if (principalBox && principalBox->extents[k] > 0) {
-      const double low = principalBox->low[k];
-      const double extent = principalBox->extents[k];
-      levels.push_back(low + kEndInset * extent);
-      levels.push_back(low + (1 - kEndInset) * extent);
-    }
-    for (const double t : levels) {
-      std::optional<Section> cut = probe.Cut(VectorAdd(pivot, VectorScaled(a, t)), a);
-      if (cut) sections.push_back(std::move(*cut));
-    }
-  }
-
-  std::vector<Frame> candidates;
-  auto propose = [&](const Vec& a, const Vec& d) {
-    const std::optional<Frame> f = FrameOf(a, d);
-    if (!f) return;
-    auto same = [&](const Frame& g) { return SameFrame(*f, g); };
-    if (std::any_of(candidates.begin(), candidates.end(), same)) return;
-    if (std::any_of(measured.begin(), measured.end(), [&](const FrameBox& b) { return same(b.frame); })) return;
-    candidates.push_back(*f);
-  };
-
-  std::vector<Line> lines;
-  std::vector<Vec> points;
-  for (size_t s = 0; s < sections.size(); ++s) {
-    const Section& section = sections[s];
-    for (const Line& line : section.lines) {
-      propose(section.normal, line.direction);
-      lines.push_back(line);
-      lines.back().section = static_cast<int>(s);
-    }
-    for (const Vec& side : HullSides(section.ends, section.normal)) propose(section.normal, side);
-    for (const Vec& p : section.ends) points.push_back(VectorFromTo(pivot, p));
-  }
-
-  KeepLargest(lines, kMostLines, [](const Line& l) { return l.length; });
-  const double diagonal = std::sqrt(road.extents[0] * road.extents[0] + road.extents[1] * road.extents[1] +
-                                    road.extents[2] * road.extents[2]);
-  std::vector<FaceNormal> normals = FaceNormals(lines, diagonal);
-  KeepLargest(normals, kMostNormals, [](const FaceNormal& f) { return f.weight; });
-  for (size_t i = 0; i < normals.size(); ++i) {
-    for (const size_t k : normals[i].lines) propose(normals[i].normal, lines[k].direction);
-    for (size_t j = 0; j < normals.size(); ++j) {
-      if (j != i) propose(normals[i].normal, normals[j].normal);
-    }
-  }
-
-  // In the order of their bounds; a frame whose bound passes the best box found cannot win.
-  std::vector<std::pair<double, size_t>> order;
-  for (size_t i = 0; i < candidates.size(); ++i) order.push_back({LowerBound(candidates[i], points, measured), i});
-  std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  size_t boxes = 0;
-  double lastBound = 0;
-  for (const auto& [bound, i] : order) {
-    const double target = best ? std::min(best->volume, roadVolume) : roadVolume;
-    if (bound > target * (1 + kTie)) break;
-    // Past the last box allowed, only the candidates that tie with it in their bound.
-    if (boxes >= kMostBoxes && bound > lastBound * (1 + kTie)) break;
-    ++boxes;
-    lastBound = bound;
-    const std::optional<FrameBox> box = probe.Measure(candidates[i]);
-    if (box) consider(*box);
-  }
-
-  if (!best) return std::nullopt;
-  const bool smaller = best->volume < roadVolume * (1 - kReplaceRoad);
-  const bool preferredTie =
-      std::fabs(best->volume - roadVolume) <= kTie * roadVolume && PreferredSizes(best->extents, road.extents);
-  if (!smaller && !preferredTie) return std::nullopt;
-  return InRoadOrder(*best, road);
+  Search search(solid, pivot, road);
+  search.MeasurePrincipalFrame(principal);
+  search.CutAcrossPrincipalDirections(principal);
+  search.ProposeFrames();
+  search.MeasureInTheOrderOfTheirBounds();
+  return search.Result();
 }
 
 }  // namespace velmora
