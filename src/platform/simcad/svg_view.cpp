@@ -392,8 +392,9 @@ class Painter {
 
 }  // namespace
 
-std::string SvgView(const Drawing& drawing) {
+std::string SvgView(const Drawing& drawing, const SvgViewOptions& options) {
   SvgWriter svg;
+  static_cast<void>(options);
   Painter painter(drawing, svg);
   const Space* space = drawing.ActiveLayoutSpace();
   const std::string title = space != nullptr ? space->LayoutName() : "Model";
@@ -410,8 +411,9 @@ std::string SvgView(const Drawing& drawing) {
   return svg.Document(title);
 }
 
-bool SaveSvgView(const Drawing& drawing, const std::filesystem::path& path, std::string* error) {
-  return runtime::WriteFileAtomically(path, SvgView(drawing), error);
+bool SaveSvgView(const Drawing& drawing, const std::filesystem::path& path, std::string* error,
+                 const SvgViewOptions& options) {
+  return runtime::WriteFileAtomically(path, SvgView(drawing, options), error);
 }
 
 }  // namespace simcad
