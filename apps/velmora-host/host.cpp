@@ -515,27 +515,10 @@ void Session::Report() {
 namespace {
 
 // A file-name pattern of a dialog's filter ("*.xls*", "data?.csv") against a name, without
-// regard to letter case (ASCII); "*.*" takes every name, as the dialog does.
+// regard to letter case; "*.*" takes every name, as the dialog does. The runtime's pattern
+// operator reads "*" and "?" as the dialog does (a filter holds no "#" or "[").
 bool MatchesPattern(std::string_view name, std::string_view pattern) {
-  if (pattern == "*.*") return true;
-  auto lower = [](char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; };
-  size_t n = 0, p = 0, starAt = std::string_view::npos, nameAtStar = 0;
-  while (n < name.size()) {
-    if (p < pattern.size() && pattern[p] == '*') {
-      starAt = p++;
-      nameAtStar = n;
-    } else if (p < pattern.size() && (pattern[p] == '?' || lower(pattern[p]) == lower(name[n]))) {
-      ++p;
-      ++n;
-    } else if (starAt != std::string_view::npos) {
-      p = starAt + 1;
-      n = ++nameAtStar;
-    } else {
-      return false;
-    }
-  }
-  while (p < pattern.size() && pattern[p] == '*') ++p;
-  return p == pattern.size();
+  return pattern == "*.*" || runtime::Like(name, pattern, true);
 }
 
 // The pair of the dialog's filter that it shows first: its description and its patterns
