@@ -736,7 +736,7 @@ void Session::WatchProgress() {
   const int64_t tenth = static_cast<int64_t>(done) * 10 / total;
   if (tenth <= progressTenth_) return;
   progressTenth_ = tenth;
-  err_ << "progress: " << caption << " " << done << " of " << total << "\n";
+  err_ << "progress: " << Printable(caption) << " " << done << " of " << total << "\n";
 }
 
 // ---- the run

@@ -55,9 +55,15 @@ std::string Printable(std::string_view text) {
           }
           out += "\\r";
           break;
-        case '\n': out += "\\n"; break;
-        case '\t': out += "\\t"; break;
-        case '\\': out += "\\\\"; break;
+        case '\n':
+          out += "\\n";
+          break;
+        case '\t':
+          out += "\\t";
+          break;
+        case '\\':
+          out += "\\\\";
+          break;
         default:
           if (ch < 0x20 || ch == 0x7F) {
             AppendHex(out, "\\x", ch, 2);

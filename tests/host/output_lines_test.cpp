@@ -25,18 +25,25 @@ TEST_P(PrintableText, KeepsOneLineAndNoControlCharacter) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PrintableText,
-    ::testing::Values(
-        PrintableCase{"PlainAndCyrillicStay", "Plates Пластины 40×40", "Plates Пластины 40×40"},
-        PrintableCase{"CrLfIsOneLineBreak", "Processing finished\r\nReplaced - 3",
-                      "Processing finished\\nReplaced - 3"},
-        PrintableCase{"LoneLfAndLoneCr", "a\nb\rc", "a\\nb\\rc"},
-        PrintableCase{"TabWouldSplitADumpedCell", "a\tb", "a\\tb"},
-        PrintableCase{"EscapeSequenceOfATerminal", "\x1b[2J\x1b]0;title\x07", "\\x1b[2J\\x1b]0;title\\x07"},
-        PrintableCase{"NulAndDelete", std::string("a\0b\x7f", 4), "a\\x00b\\x7f"},
-        // U+009B is the one-character CSI of a terminal.
-        PrintableCase{"C1ControlInUtf8", "a\xc2\x9b" "31m", "a\\u009b31m"},
-        PrintableCase{"ByteThatIsNoUtf8", "a\x9b" "31m\xff", "a\\x9b31m\\xff"},
-        PrintableCase{"BackslashKeepsTheFormReversible", "C:\\n", "C:\\\\n"}),
+    ::testing::Values(PrintableCase{"PlainAndCyrillicStay", "Plates Пластины 40×40",
+                                    "Plates Пластины 40×40"},
+                      PrintableCase{"CrLfIsOneLineBreak", "Processing finished\r\nReplaced - 3",
+                                    "Processing finished\\nReplaced - 3"},
+                      PrintableCase{"LoneLfAndLoneCr", "a\nb\rc", "a\\nb\\rc"},
+                      PrintableCase{"TabWouldSplitADumpedCell", "a\tb", "a\\tb"},
+                      PrintableCase{"EscapeSequenceOfATerminal", "\x1b[2J\x1b]0;title\x07",
+                                    "\\x1b[2J\\x1b]0;title\\x07"},
+                      PrintableCase{"NulAndDelete", std::string("a\0b\x7f", 4), "a\\x00b\\x7f"},
+                      // U+009B is the one-character CSI of a terminal.
+                      PrintableCase{"C1ControlInUtf8",
+                                    "a\xc2\x9b"
+                                    "31m",
+                                    "a\\u009b31m"},
+                      PrintableCase{"ByteThatIsNoUtf8",
+                                    "a\x9b"
+                                    "31m\xff",
+                                    "a\\x9b31m\\xff"},
+                      PrintableCase{"BackslashKeepsTheFormReversible", "C:\\n", "C:\\\\n"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // No byte of the output may be a control character but the line ends and the tabs between
@@ -49,8 +56,9 @@ bool HasRawControl(const std::string& out) {
 }
 
 TEST(OutsideText, MessageTitlesAndTableCellsStayOnTheirLinesEscaped) {
-  const std::string drawing = DrawingOf({R"({"type": "box", "layer": "A\u001b[31m\tB", "size": [10, 10, 10]})"},
-                                        R"({"name": "A\u001b[31m\tB"})");
+  const std::string drawing =
+      DrawingOf({R"({"type": "box", "layer": "A\u001b[31m\tB", "size": [10, 10, 10]})"},
+                R"({"name": "A\u001b[31m\tB"})");
   HostRun run(drawing, "click OknoZolvex.Command_VibratVse\ndump OknoZolvex.Tablica",
               {"--name", "Vel\r\nmora\x1b[0m"});
   ASSERT_EQ(run.status, 0) << run.err;
@@ -103,15 +111,20 @@ TEST(Dialog, AnAnswerTheFilterDoesNotShowAndADialogNobodyAnsweredAreSaid) {
   const std::string xlsx = (dir / "rules.xlsx").string();
   HostRun run("",
               "click OknoZolvex.mnuFunctionLeaderAtribut\n"
-              "open-file " + csv + "\nclick OknoFuncLeaderAtribut.Command_OpenFileExcel\n"
-              "click OknoFuncLeaderAtribut.Command_OpenFileExcel\n"
-              "open-file " + xlsx + "\nclick OknoFuncLeaderAtribut.Command_OpenFileExcel\n"
-              "cancel-file\nclick OknoFuncLeaderAtribut.Command_OpenFileExcel");
+              "open-file " +
+                  csv +
+                  "\nclick OknoFuncLeaderAtribut.Command_OpenFileExcel\n"
+                  "click OknoFuncLeaderAtribut.Command_OpenFileExcel\n"
+                  "open-file " +
+                  xlsx +
+                  "\nclick OknoFuncLeaderAtribut.Command_OpenFileExcel\n"
+                  "cancel-file\nclick OknoFuncLeaderAtribut.Command_OpenFileExcel");
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.LinesStartingWith("dialog: "),
-            (std::vector<std::string>{
-                "dialog: open-file " + csv + " is not shown by the filter \"Excel Files(*.xls)\" (*.xls*)",
-                "dialog: open-file cancelled (no open-file answer queued)"}))
+  EXPECT_EQ(
+      run.LinesStartingWith("dialog: "),
+      (std::vector<std::string>{"dialog: open-file " + csv +
+                                    " is not shown by the filter \"Excel Files(*.xls)\" (*.xls*)",
+                                "dialog: open-file cancelled (no open-file answer queued)"}))
       << run.out;
   // The workbook the filter shows was taken: its read failed (no such file) and said so.
   EXPECT_EQ(run.Count("msgbox: Velmora | Error import | 16"), 1u) << run.out;
@@ -137,12 +150,14 @@ TEST(Windows, ATimersWindowIsSaidAndAModalOneKeepsTheOthersFromInputUntilItGoes)
   EXPECT_EQ(after("advance 5"), "window: Okno_News \"News\" shown modal");
   EXPECT_EQ(after("dump Okno_News.Text_News"), "Version 1.4\\n\\x1b[1mout now\\x1b[0m");
   // While the news is up the main window takes no click, and the line names the news window.
-  EXPECT_EQ(run.Count("(OknoZolvex.Command_VibratVse takes no input now: Okno_News is shown modal)"), 1u)
+  EXPECT_EQ(
+      run.Count("(OknoZolvex.Command_VibratVse takes no input now: Okno_News is shown modal)"), 1u)
       << run.out;
   EXPECT_EQ(run.Count("(OknoZolvex.mnuAbout takes no input now: Okno_News is shown modal)"), 1u);
   // Once it is closed the selection runs; the update window then comes up modeless.
   EXPECT_EQ(run.Count(kProcessingFinished), 1u) << run.out;
-  EXPECT_EQ(run.Count("window: OknoObnovlenie \"Velmora - Check for updates\" shown"), 1u) << run.out;
+  EXPECT_EQ(run.Count("window: OknoObnovlenie \"Velmora - Check for updates\" shown"), 1u)
+      << run.out;
   EXPECT_EQ(run.LinesStartingWith("window: ").size(), 2u) << run.out;
 }
 
@@ -151,8 +166,10 @@ TEST(Windows, AWindowACommandOpensIsThatCommandsDoingAndNotSaid) {
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(run.LinesStartingWith("window: ").empty()) << run.out;
   // The language window is modal: the leader window takes no click meanwhile.
-  HostRun blocked("", "click OknoZolvex.mnuLeader\nclick OknoZolvex.mnuLang\nclick OknoLeader.Command_Save");
-  EXPECT_EQ(blocked.Count("(OknoLeader.Command_Save takes no input now: OknoLang is shown modal)"), 1u)
+  HostRun blocked(
+      "", "click OknoZolvex.mnuLeader\nclick OknoZolvex.mnuLang\nclick OknoLeader.Command_Save");
+  EXPECT_EQ(blocked.Count("(OknoLeader.Command_Save takes no input now: OknoLang is shown modal)"),
+            1u)
       << blocked.out;
 }
 

@@ -65,7 +65,8 @@ TEST(RunEnd, ASettingsFolderThatCannotBeMadeIsSaidAtStartAndAtStop) {
   EXPECT_EQ(lines.front(), "settings: " + folder +
                                " is not a folder (a file is in its place); the run starts from "
                                "the default settings and cannot save them");
-  EXPECT_EQ(run.Count("settings: not saved: " + folder + " is not a folder (a file is in its place)"), 1u)
+  EXPECT_EQ(
+      run.Count("settings: not saved: " + folder + " is not a folder (a file is in its place)"), 1u)
       << run.out;
   HostRun usable(kTwoBoxes, "stop");
   EXPECT_TRUE(usable.LinesStartingWith("settings: ").empty()) << usable.out;
@@ -75,7 +76,8 @@ TEST(RunEnd, FreshSettingsAreTheDefaultsEveryTimeAndLeaveNothingBehind) {
   // The sheet kind is chosen and kept by the stop; a run on the same settings starts with it,
   // a fresh run with the box kind.
   const std::string choose = "click OknoZolvex.Option_TipObject(2)\nstop";
-  const std::string look = "dump OknoZolvex.Option_TipObject(2)\ndump OknoZolvex.Option_TipObject(0)";
+  const std::string look =
+      "dump OknoZolvex.Option_TipObject(2)\ndump OknoZolvex.Option_TipObject(0)";
   testsupport::ScratchFolder appData, temporary;
   const std::string kept = appData.Path().string();
   HostRun(kTwoBoxes, choose, {"--appdata", kept});
@@ -95,16 +97,20 @@ TEST(RunEnd, FreshSettingsAreTheDefaultsEveryTimeAndLeaveNothingBehind) {
   freshRun(choose);
   const std::string fresh = freshRun(look);
   unsetenv("TMPDIR");
-  EXPECT_NE(fresh.find("> dump OknoZolvex.Option_TipObject(2)\nFalse\n> dump OknoZolvex.Option_TipObject(0)\nTrue\n"),
+  EXPECT_NE(fresh.find("> dump OknoZolvex.Option_TipObject(2)\nFalse\n> dump "
+                       "OknoZolvex.Option_TipObject(0)\nTrue\n"),
             std::string::npos)
       << fresh;
   std::vector<std::string> left;
-  for (const auto& entry : fs::directory_iterator(temporary.Path())) left.push_back(entry.path().filename());
+  for (const auto& entry : fs::directory_iterator(temporary.Path()))
+    left.push_back(entry.path().filename());
   EXPECT_EQ(left, std::vector<std::string>{"out"});
 
   std::ostringstream out, err;
-  EXPECT_EQ(host::RunHost({"--fresh", "--appdata", kept, "--no-cad", "-e", "stop"}, out, err), host::kExitUsage);
-  EXPECT_NE(err.str().find("--fresh and --appdata exclude each other"), std::string::npos) << err.str();
+  EXPECT_EQ(host::RunHost({"--fresh", "--appdata", kept, "--no-cad", "-e", "stop"}, out, err),
+            host::kExitUsage);
+  EXPECT_NE(err.str().find("--fresh and --appdata exclude each other"), std::string::npos)
+      << err.str();
 }
 
 }  // namespace

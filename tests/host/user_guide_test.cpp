@@ -166,7 +166,8 @@ bool Matches(const std::string& shown, const std::string& printed) {
     from = at + pieces[k].size();
   }
   const std::string& last = pieces.back();
-  return p.size() >= from + last.size() && p.compare(p.size() - last.size(), last.size(), last) == 0;
+  return p.size() >= from + last.size() &&
+         p.compare(p.size() - last.size(), last.size(), last) == 0;
 }
 
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
@@ -204,7 +205,8 @@ bool Accepts(int port) {
 std::map<std::string, std::string> Contents(const fs::path& folder) {
   std::map<std::string, std::string> files;
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    if (entry.is_regular_file()) files[fs::relative(entry.path(), folder).string()] = ReadAll(entry.path());
+    if (entry.is_regular_file())
+      files[fs::relative(entry.path(), folder).string()] = ReadAll(entry.path());
   }
   return files;
 }
@@ -236,8 +238,9 @@ class Shell {
       return StartBackground(prepared.substr(0, prepared.size() - 2), err);
     }
     const fs::path outFile = folder_ / ".out", errFile = folder_ / ".err";
-    const std::string line = "cd '" + folder_.string() + "' && PATH='" + path_ + "' && export PATH && (" +
-                             prepared + ") >'" + outFile.string() + "' 2>'" + errFile.string() + "'";
+    const std::string line = "cd '" + folder_.string() + "' && PATH='" + path_ +
+                             "' && export PATH && (" + prepared + ") >'" + outFile.string() +
+                             "' 2>'" + errFile.string() + "'";
     const int raw = std::system(line.c_str());
     out = ReadAll(outFile);
     err = ReadAll(errFile);
@@ -309,7 +312,8 @@ TEST_P(GuideBlock, PrintsWhatTheGuideShows) {
     for (size_t k = 0; k < lines; ++k) {
       const std::string shown = k < command.output.size() ? command.output[k] : "(nothing)";
       const std::string got = k < printed.size() ? printed[k] : "(nothing)";
-      EXPECT_TRUE(Matches(shown, got)) << "line " << k + 1 << "\n  shown:   " << shown << "\n  printed: " << got;
+      EXPECT_TRUE(Matches(shown, got))
+          << "line " << k + 1 << "\n  shown:   " << shown << "\n  printed: " << got;
     }
   }
   EXPECT_EQ(Contents(dir / "examples"), examples) << "the block wrote into examples/";
