@@ -78,8 +78,8 @@ void AddScriptFile(const std::filesystem::path& path, std::vector<ScriptLine>& l
 
 // The values of the options, as CLI11 fills them.
 struct Values {
-  std::string drawing, appData, componentDir, name, lang, locale, out, cadName, siteRu,
-      siteIntl, view, viewSize, script;
+  std::string drawing, appData, componentDir, name, lang, locale, out, cadName, siteRu, siteIntl,
+      view, viewSize, script;
   std::vector<std::string> inlineScripts;
   bool noCad = false, progress = false, fresh = false;
 };
@@ -541,8 +541,9 @@ std::pair<std::string, std::string> ShownFilter(const win::OpenFileName& dialog)
 
 bool FilterShows(const std::string& patterns, const std::string& path) {
   const size_t slash = path.find_last_of("/\\");
-  const std::string_view name =
-      slash == std::string::npos ? std::string_view(path) : std::string_view(path).substr(slash + 1);
+  const std::string_view name = slash == std::string::npos
+                                    ? std::string_view(path)
+                                    : std::string_view(path).substr(slash + 1);
   size_t start = 0;
   for (;;) {
     const size_t semicolon = patterns.find(';', start);
@@ -580,8 +581,8 @@ void Session::ReportDialogs() {
     openFileChoices_.pop_front();
     if (!choice) continue;
     if (runtime::Len(*choice) + 1 > dialog.maxFile) {
-      out_ << "dialog: open-file cancelled: " << Printable(*choice) << " is longer than the dialog takes ("
-           << dialog.maxFile - 1 << " characters)\n";
+      out_ << "dialog: open-file cancelled: " << Printable(*choice)
+           << " is longer than the dialog takes (" << dialog.maxFile - 1 << " characters)\n";
       continue;
     }
     const auto [description, patterns] = ShownFilter(dialog);

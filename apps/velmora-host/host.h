@@ -3,10 +3,10 @@
 // the component runs headless. docs/host.md describes the options and the commands.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <iosfwd>
 #include <memory>
-#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <streambuf>

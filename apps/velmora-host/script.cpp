@@ -249,7 +249,8 @@ void CheckCell(const Command& c, const flexgrid::Grid& grid, std::optional<int32
   const std::string size = c.window + "." + c.control + " has " + std::to_string(grid.Rows()) +
                            " rows" + range(grid.Rows()) + " and " + std::to_string(grid.Cols()) +
                            " columns" + range(grid.Cols());
-  if (row && *row >= grid.Rows()) Fail(c, "row " + std::to_string(*row) + " is out of range: " + size);
+  if (row && *row >= grid.Rows())
+    Fail(c, "row " + std::to_string(*row) + " is out of range: " + size);
   if (col >= grid.Cols()) Fail(c, "column " + std::to_string(col) + " is out of range: " + size);
 }
 
@@ -381,8 +382,9 @@ std::string ShownOf(forms::Control& control) {
 // now, else "no input".
 void ListControls(std::ostream& out, forms::Form& form) {
   for (forms::Control* control : form.Controls()) {
-    out << ControlName(*control) << '\t' << KindOf(*control) << "\t\"" << Printable(ShownOf(*control)) << "\"\t"
-        << (control->TakesInput() ? "ready" : "no input") << '\n';
+    out << ControlName(*control) << '\t' << KindOf(*control) << "\t\""
+        << Printable(ShownOf(*control)) << "\"\t" << (control->TakesInput() ? "ready" : "no input")
+        << '\n';
   }
 }
 

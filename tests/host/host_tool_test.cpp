@@ -87,17 +87,28 @@ INSTANTIATE_TEST_SUITE_P(
         ProcessCase{"NoArgumentsPrintsTheUsage", {}, 2, "", "Usage: velmora-host"},
         ProcessCase{"AdvanceOutOfRange",
                     {"--no-cad", "--appdata", "{dir}/a", "--out", "{dir}/o", "-e", "advance 1e17"},
-                    2, "", "-e:1: advance: 1e17 seconds is out of range"},
+                    2,
+                    "",
+                    "-e:1: advance: 1e17 seconds is out of range"},
         // A settings folder that cannot be made is a bad option, not an abort.
-        ProcessCase{"AppDataThatCannotBeMade", {"--no-cad", "--appdata", "/dev/null/a", "-e", "stop"},
-                    2, "", "option --appdata: /dev/null/a"},
-        ProcessCase{"ViewSizeOutOfRange", {"--no-cad", "--view-size", "50", "-e", "stop"}, 2, "",
-                    "option --view-size: expected a whole number of pixels from 100 to 20000, not \"50\""},
+        ProcessCase{"AppDataThatCannotBeMade",
+                    {"--no-cad", "--appdata", "/dev/null/a", "-e", "stop"},
+                    2,
+                    "",
+                    "option --appdata: /dev/null/a"},
+        ProcessCase{
+            "ViewSizeOutOfRange",
+            {"--no-cad", "--view-size", "50", "-e", "stop"},
+            2,
+            "",
+            "option --view-size: expected a whole number of pixels from 100 to 20000, not \"50\""},
         // What was printed before the error got through the pipe, then the error.
         ProcessCase{"OutputBeforeAnErrorIsKept",
                     {"--no-cad", "--appdata", "{dir}/a", "--out", "{dir}/o", "-e",
                      "dump OknoZolvex.Command_Vibrat; click OknoZolvex.Nothing"},
-                    2, "> dump OknoZolvex.Command_Vibrat\n", "-e:2: no control Nothing"}),
+                    2,
+                    "> dump OknoZolvex.Command_Vibrat\n",
+                    "-e:2: no control Nothing"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // ---- options
@@ -289,13 +300,16 @@ TEST(Picture, FramesTheWholeDrawingOrTheWindowTheViewWasZoomedTo) {
   // Rows by size: 1 the 10-long box at x = 0, 2 the 20-long one at x = 100 (10 deep).
   const std::string drawing = DrawingOf({BoxAt(0, 10, 10, 10), BoxAt(100, 20, 10, 10)});
   testsupport::ScratchFolder pictures;
-  HostRun run(drawing,
-              "save-view " + (pictures / "before.svg").string() +
-                  "\nclick OknoZolvex.Command_VibratVse\nselect OknoZolvex.Tablica 2\n"
-                  "click OknoZolvex.Command_PokazatBlok\nsave-view " + (pictures / "zoomed.svg").string() +
-                  "\nclick OknoZolvex.mnuDetailing\nclick OknoDetailing.Command_Start\nlayout Model\n"
-                  "save-view " + (pictures / "extents.svg").string(),
-              {"--view-size", "640"});
+  HostRun run(
+      drawing,
+      "save-view " + (pictures / "before.svg").string() +
+          "\nclick OknoZolvex.Command_VibratVse\nselect OknoZolvex.Tablica 2\n"
+          "click OknoZolvex.Command_PokazatBlok\nsave-view " +
+          (pictures / "zoomed.svg").string() +
+          "\nclick OknoZolvex.mnuDetailing\nclick OknoDetailing.Command_Start\nlayout Model\n"
+          "save-view " +
+          (pictures / "extents.svg").string(),
+      {"--view-size", "640"});
   ASSERT_EQ(run.status, 0) << run.err;
   ASSERT_EQ(run.Count("cad: zoom window (100, 0, 0) (120, 10, 10)"), 1u) << run.out;
   ASSERT_EQ(run.Count("cad: zoom extents"), 1u) << run.out;
@@ -303,8 +317,8 @@ TEST(Picture, FramesTheWholeDrawingOrTheWindowTheViewWasZoomedTo) {
   const std::array<double, 4> whole{-2.4, -12.4, 124.8, 14.8};
   // The zoom window is 20 by 10; its margin is the least one, 1.
   const std::array<double, 4> zoomed{99, -11, 22, 12};
-  for (const auto& [file, frame] :
-       {std::pair{"before.svg", whole}, std::pair{"zoomed.svg", zoomed}, std::pair{"extents.svg", whole}}) {
+  for (const auto& [file, frame] : {std::pair{"before.svg", whole}, std::pair{"zoomed.svg", zoomed},
+                                    std::pair{"extents.svg", whole}}) {
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_file((pictures / file).c_str())) << file;
     const std::array<double, 4> box = ViewBox(doc);

@@ -6,8 +6,8 @@
 // number (in the order they were scheduled), then any action that one of them scheduled for the
 // same pump. Actions may pump again (a Cancel click pumps four times): the nested pumps count
 // on and run every action due by then, oldest first (those still waiting from the pump they
-// are nested in included), as a message queue would. Timers never fire from the pump: they fire when the clock is
-// advanced.
+// are nested in included), as a message queue would. Timers never fire from the pump: they fire
+// when the clock is advanced.
 //
 // A modal Show pumps until the window is hidden or unloaded; when nothing is scheduled any more
 // and the window is still shown, the modal loop ends (a person would have had to act) and the

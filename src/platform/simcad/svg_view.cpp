@@ -133,9 +133,9 @@ class SvgWriter {
     // Line widths in pixels, and in the picture's units (which every viewer scales alike).
     const double line = std::max(1.0, pixels / 700) * width / pixels, wide = 2 * line;
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << Number(pixels)
-        << "\" height=\"" << Number(pixelHeight) << "\" viewBox=\"" << Number(x0) << ' '
-        << Number(-y1) << ' ' << Number(width) << ' ' << Number(height) << "\">\n"
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << Number(pixels) << "\" height=\""
+        << Number(pixelHeight) << "\" viewBox=\"" << Number(x0) << ' ' << Number(-y1) << ' '
+        << Number(width) << ' ' << Number(height) << "\">\n"
         << "<title>" << XmlText(title) << "</title>\n"
         << "<style>polyline,polygon{fill:none;stroke-width:" << Number(line)
         << ";stroke-linecap:round;stroke-linejoin:round}"
@@ -361,7 +361,8 @@ class Painter {
       const geom::Vec3 offset = geom::Subtract(toText, geom::Scale(u, geom::Dot(toText, u)));
       const double away = geom::Norm(offset);
       // Across the line, away from the measured points (or the plane's normal turn of u).
-      const geom::Vec3 across = away > 1e-12 ? geom::Scale(offset, 1 / away) : geom::Vec3{-u[1], u[0], 0};
+      const geom::Vec3 across =
+          away > 1e-12 ? geom::Scale(offset, 1 / away) : geom::Vec3{-u[1], u[0], 0};
       const geom::Vec3 a = geom::Add(d.p1, offset), b = geom::Add(d.p2, offset);
       svg_.Polyline({project(d.p1), project(geom::Add(a, geom::Scale(across, kOvershoot)))});
       svg_.Polyline({project(d.p2), project(geom::Add(b, geom::Scale(across, kOvershoot)))});
@@ -371,7 +372,8 @@ class Painter {
       for (const auto& [tip, inward] : {std::pair{a, u}, std::pair{b, geom::Scale(u, -1)}}) {
         const geom::Vec3 back = geom::Add(tip, geom::Scale(inward, arrow));
         const geom::Vec3 side = geom::Scale(across, arrow / 6);
-        svg_.Polyline({project(geom::Add(back, side)), project(tip), project(geom::Subtract(back, side))});
+        svg_.Polyline(
+            {project(geom::Add(back, side)), project(tip), project(geom::Subtract(back, side))});
       }
       const std::string text = MeasurementText(length);
       const geom::Vec3 middle = geom::Scale(geom::Add(a, b), 0.5);
@@ -484,9 +486,8 @@ std::optional<std::array<Point2, 2>> ZoomedWindow(const Drawing& drawing, const 
     const std::vector<double>& v = it->values;
     std::array<Point2, 2> window{};
     for (int corner = 0; corner < 8; ++corner) {
-      const geom::Vec3 p = view.ToDcs({v[(corner & 1) ? 3 : 0], v[(corner & 2) ? 4 : 1],
-                                       v[(corner & 4) ? 5 : 2]},
-                                      false);
+      const geom::Vec3 p = view.ToDcs(
+          {v[(corner & 1) ? 3 : 0], v[(corner & 2) ? 4 : 1], v[(corner & 4) ? 5 : 2]}, false);
       for (int k = 0; k < 2; ++k) {
         window[0][k] = corner == 0 ? p[k] : std::min(window[0][k], p[k]);
         window[1][k] = corner == 0 ? p[k] : std::max(window[1][k], p[k]);
