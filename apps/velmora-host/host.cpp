@@ -3,7 +3,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <iomanip>
 #include <locale>
@@ -11,8 +13,14 @@
 #include <sstream>
 
 #include "host/start_program.h"
+#include "platform/excel/application.h"
+#include "platform/excel/workbook.h"
+#include "platform/excel/workbooks.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/text.h"
 #include "platform/simcad/drawing_file.h"
 #include "platform/simcad/svg_view.h"
+#include "printable.h"
 #include "script.h"
 #include "session.h"
 #include "ui/okno_process.h"
@@ -24,6 +32,10 @@ namespace {
 // The size the launcher gives the main window, twips (1024 by 720 pixels at 15 twips each).
 constexpr int32_t kLauncherWidth = 15360;
 constexpr int32_t kLauncherHeight = 10800;
+
+// The widths a picture may have, pixels.
+constexpr int32_t kMinViewPixels = 100;
+constexpr int32_t kMaxViewPixels = 20000;
 
 constexpr const char* kDescription =
     "velmora-host: the launcher stand-in. Starts the component on the stand-in CAD program and\n"
@@ -66,10 +78,10 @@ void AddScriptFile(const std::filesystem::path& path, std::vector<ScriptLine>& l
 
 // The values of the options, as CLI11 fills them.
 struct Values {
-  std::string drawing, appData, componentDir, name, lang, locale, out, cadName, siteRu,
-      siteIntl, view, script;
+  std::string drawing, appData, componentDir, name, lang, locale, out, cadName, siteRu, siteIntl,
+      view, viewSize, script;
   std::vector<std::string> inlineScripts;
-  bool noCad = false, progress = false;
+  bool noCad = false, progress = false, fresh = false;
 };
 
 // The parser of the options. Unknown options and a second script file are left over and told
@@ -88,6 +100,8 @@ void Describe(CLI::App& app, Values& v) {
   app.add_flag("--no-cad", v.noCad, "no CAD program at all");
   app.add_option("--appdata", v.appData, "the folder that APPDATA names (made when missing)")
       ->type_name("DIR");
+  app.add_flag("--fresh", v.fresh,
+               "start from fresh settings: APPDATA is a new, empty folder, removed at the end");
   app.add_option("--component-dir", v.componentDir,
                  "the component's folder, holding Languages and List (default: .)")
       ->type_name("DIR");
@@ -105,6 +119,8 @@ void Describe(CLI::App& app, Values& v) {
       ->type_name("DIR");
   app.add_option("--view", v.view, "write a picture of the CAD window as SVG at the end")
       ->type_name("FILE.svg");
+  app.add_option("--view-size", v.viewSize, "the width of the pictures, pixels (default 1000)")
+      ->type_name("PIXELS");
   app.add_flag("--progress", v.progress,
                "print a line per tenth of each long loop on the error stream");
   app.add_option("-e", v.inlineScripts, "commands, separated by new lines or \";\"; repeatable")
@@ -178,8 +194,21 @@ Options ParseOptions(const std::vector<std::string>& args) {
   if (given("--site-ru")) o.siteRussian = v.siteRu;
   if (given("--site-intl")) o.siteInternational = v.siteIntl;
   if (given("--view")) o.view = v.view;
+  if (given("--view-size")) {
+    int32_t pixels = 0;
+    const char* end = v.viewSize.data() + v.viewSize.size();
+    auto [p, ec] = std::from_chars(v.viewSize.data(), end, pixels);
+    if (ec != std::errc() || p != end || pixels < kMinViewPixels || pixels > kMaxViewPixels) {
+      throw UsageError("option --view-size: expected a whole number of pixels from " +
+                       std::to_string(kMinViewPixels) + " to " + std::to_string(kMaxViewPixels) +
+                       ", not \"" + v.viewSize + "\"");
+    }
+    o.viewSize = pixels;
+  }
   o.progress = v.progress;
+  o.fresh = v.fresh;
   if (o.noCad && o.drawing) throw UsageError("--no-cad and --drawing exclude each other");
+  if (o.fresh && o.appData) throw UsageError("--fresh and --appdata exclude each other");
 
   // The -e texts and the script file, in the order given.
   int inlineCounter = 0;
@@ -255,25 +284,75 @@ Session::Session(const Options& options, std::ostream& out, std::ostream& err)
     for (char ch : prompt.prompt) text += ch == '\r' || ch == '\n' ? ' ' : ch;
     const size_t b = text.find_first_not_of(' '), e = text.find_last_not_of(' ');
     text = b == std::string::npos ? std::string() : text.substr(b, e - b + 1);
-    out_ << "cad: prompt \"" << text << "\" cancelled\n";
+    out_ << "cad: prompt \"" << Printable(text) << "\" cancelled\n";
   };
   if (options.progress) forms_.onPump = [this] { WatchProgress(); };
   ReportSpaces();
+  if (options.fresh) {
+    // A folder of its own under the temporary folder, so that no earlier run's settings
+    // come back and this run's are gone afterwards.
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = (std::filesystem::path(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") /
+                           "velmora-appdata.XXXXXX")
+                              .string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+      throw UsageError("option --fresh: cannot make a folder under " +
+                       std::filesystem::path(pattern).parent_path().string());
+    }
+    freshAppData_ = pattern;
+    win_.SetEnvironmentVariable("APPDATA", freshAppData_.string());
+  }
 }
 
 Session::~Session() {
   cad_.GetSession()->observer = nullptr;
   cad_.User().onUnanswered = nullptr;
   forms_.onPump = nullptr;
+  if (!freshAppData_.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove_all(freshAppData_, ignored);
+  }
 }
 
 void Session::Start() {
   dll_.ZbxGetPutPapkaINI();
+  CheckSettingsFolder();
   dll_.ZbxStart(options_.name, options_.lang);
   dll_.ZbxParent();
   dll_.ZbxShow(options_.name, options_.lang);
   dll_.ZbxResize(kLauncherWidth, kLauncherHeight);
   Report();
+  ReportWindows(false);
+}
+
+namespace {
+
+// What keeps the settings from being read and saved, or nothing when the folder and the file
+// are there.
+std::string SettingsProblem(const std::string& folder, const std::string& file) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  if (folder.empty()) return "there is no settings folder";
+  const fs::file_status folderStatus = fs::status(folder, error);
+  if (fs::exists(folderStatus) && !fs::is_directory(folderStatus)) {
+    return folder + " is not a folder (a file is in its place)";
+  }
+  if (!fs::is_directory(folderStatus)) return "the folder " + folder + " could not be made";
+  const fs::file_status fileStatus = fs::status(file, error);
+  if (fs::exists(fileStatus) && !fs::is_regular_file(fileStatus)) return file + " is not a file";
+  if (!fs::exists(fileStatus)) return file + " could not be made";
+  return {};
+}
+
+}  // namespace
+
+void Session::CheckSettingsFolder() {
+  const std::string problem =
+      SettingsProblem(component_.vars.SettingsFolder, component_.vars.SettingsIniPath);
+  if (problem.empty()) return;
+  settingsUnusable_ = true;
+  out_ << "settings: " << Printable(problem)
+       << "; the run starts from the default settings and cannot save them\n";
 }
 
 void Session::Stop() {
@@ -281,31 +360,106 @@ void Session::Stop() {
   stopped_ = true;
   dll_.ZbxStop();
   Report();
+  const std::string problem =
+      SettingsProblem(component_.vars.SettingsFolder, component_.vars.SettingsIniPath);
+  if (settingsUnusable_ || !problem.empty()) {
+    out_ << "settings: not saved: "
+         << Printable(problem.empty() ? "the settings folder was not usable at the start" : problem)
+         << "\n";
+  }
 }
 
-void Session::SaveResults() {
-  try {
-    std::filesystem::create_directories(options_.out);
-    for (const std::filesystem::path& book : excel_.Finish()) {
-      out_ << "excel: saved " << book.filename().string() << "\n";
+namespace {
+
+// A workbook made in Excel and never saved, with the number of its name ("Book3": 3).
+struct NewWorkbook {
+  int64_t number = 0;
+  std::string name;
+  excel::WorkbookPtr book;
+};
+
+// The workbooks made by Workbooks.Add that are still open and were never saved, in the order
+// Excel named them. Those of an application that quit are gone with it.
+std::vector<NewWorkbook> NewWorkbooks(const simexcel::Excel& excel) {
+  std::vector<NewWorkbook> found;
+  for (const excel::ApplicationPtr& app : excel.Applications()) {
+    runtime::Guard([&] {
+      const excel::WorkbooksPtr books = app->Workbooks();
+      const int32_t count = books->Count();
+      for (int32_t i = 1; i <= count; ++i) {
+        const excel::WorkbookPtr book = books->Item(i);
+        const std::string name = book->Name();
+        // A workbook read from a file or saved has the file's full path as its full name.
+        if (book->FullName() != name) continue;
+        int64_t number = INT64_MAX;
+        if (name.size() > 4 && name.compare(0, 4, "Book") == 0) {
+          std::from_chars(name.data() + 4, name.data() + name.size(), number);
+        }
+        found.push_back({number, name, book});
+      }
+    });
+  }
+  std::stable_sort(found.begin(), found.end(),
+                   [](const NewWorkbook& a, const NewWorkbook& b) { return a.number < b.number; });
+  return found;
+}
+
+}  // namespace
+
+std::vector<std::string> Session::SaveResults() {
+  std::vector<std::string> errors;
+  // A folder that cannot be made shows in the error of every file that was to go there.
+  std::error_code ignored;
+  std::filesystem::create_directories(options_.out, ignored);
+  auto notSaved = [&](const char* kind, const std::string& file, const std::string& why,
+                      const char* option) {
+    out_ << kind << ": not saved " << Printable(file) << ": " << Printable(why) << "\n";
+    errors.push_back(std::string(option) + ": " + file + ": " + why);
+  };
+  for (const NewWorkbook& workbook : NewWorkbooks(excel_)) {
+    const std::string file = workbook.name + ".xlsx";
+    try {
+      workbook.book->SaveAs((options_.out / file).string());
+      out_ << "excel: saved " << Printable(file) << "\n";
+    } catch (const runtime::Error& e) {
+      notSaved("excel", file, e.what(), "option --out");
+      // Closed unsaved, so that nothing writes it later without a line.
+      runtime::Guard([&] { workbook.book->Close(); });
     }
-    if (simcad::Drawing* drawing = ActiveDrawing()) {
+  }
+  if (simcad::Drawing* drawing = ActiveDrawing()) {
+    try {
       drawing->Save(options_.out / "drawing.json");
       out_ << "drawing: saved drawing.json\n";
+    } catch (const std::exception& e) {
+      notSaved("drawing", "drawing.json", e.what(), "option --out");
     }
-  } catch (const std::exception& e) {
-    // An output folder that cannot be written is a bad option.
-    throw UsageError(std::string("option --out: ") + e.what());
   }
   if (options_.view) {
+    const std::string file = options_.view->filename().string();
     simcad::Drawing* drawing = ActiveDrawing();
-    if (drawing == nullptr) throw UsageError("option --view: no drawing is open");
     std::string error;
-    if (!simcad::SaveSvgView(*drawing, *options_.view, &error)) {
-      throw UsageError("option --view: " + error);
+    if (drawing == nullptr) {
+      notSaved("view", file, "no drawing is open", "option --view");
+    } else if (!simcad::SaveSvgView(*drawing, *options_.view, &error, ViewOptions())) {
+      notSaved("view", file, error, "option --view");
+    } else {
+      out_ << "view: saved " << Printable(file) << "\n";
     }
-    out_ << "view: saved " << options_.view->filename().string() << "\n";
   }
+  return errors;
+}
+
+void Session::DiscardWorkbooks() {
+  for (const NewWorkbook& workbook : NewWorkbooks(excel_)) {
+    runtime::Guard([&] { workbook.book->Close(); });
+  }
+}
+
+simcad::SvgViewOptions Session::ViewOptions() const {
+  simcad::SvgViewOptions view;
+  view.widthPixels = options_.viewSize;
+  return view;
 }
 
 simcad::Drawing* Session::ActiveDrawing() const {
@@ -321,15 +475,17 @@ simcad::Drawing* Session::ActiveDrawing() const {
 
 void Session::Report() {
   if (!pendingAfterCommand_) FlushEffect();
+  ReportDialogs();
   const auto& boxes = win_.MessageBoxes();
   for (; boxesReported_ < boxes.size(); ++boxesReported_) {
     const win::MessageBoxCall& b = boxes[boxesReported_];
-    out_ << "msgbox: " << b.title << " | " << b.text << " | " << b.buttons << "\n";
+    out_ << "msgbox: " << Printable(b.title) << " | " << Printable(b.text) << " | " << b.buttons
+         << "\n";
   }
   const auto& shells = win_.ShellExecutes();
   for (; shellsReported_ < shells.size(); ++shellsReported_) {
     const win::ShellExecuteCall& s = shells[shellsReported_];
-    out_ << "shell: " << s.verb << " " << s.file << "\n";
+    out_ << "shell: " << Printable(s.verb) << " " << Printable(s.file) << "\n";
   }
   for (const std::string& progId : simcad::kKnownProgIds) {
     std::shared_ptr<simcad::Program> program = cad_.FindProgram(progId);
@@ -339,8 +495,8 @@ void Session::Report() {
       const auto& commands = drawing->Commands();
       for (; reported < commands.size(); ++reported) {
         const simcad::CommandRecord& r = commands[reported];
-        out_ << "cad: " << r.command;
-        for (const std::string& answer : r.answers) out_ << " " << answer;
+        out_ << "cad: " << Printable(r.command);
+        for (const std::string& answer : r.answers) out_ << " " << Printable(answer);
         switch (r.status) {
           case simcad::CommandRecord::Status::kDone: break;
           case simcad::CommandRecord::Status::kUnknown: out_ << " (unknown command)"; break;
@@ -352,6 +508,104 @@ void Session::Report() {
     }
   }
   FlushEffect();
+}
+
+// ---- the open-file dialogs and the windows that came up
+
+namespace {
+
+// A file-name pattern of a dialog's filter ("*.xls*", "data?.csv") against a name, without
+// regard to letter case; "*.*" takes every name, as the dialog does. The runtime's pattern
+// operator reads "*" and "?" as the dialog does (a filter holds no "#" or "[").
+bool MatchesPattern(std::string_view name, std::string_view pattern) {
+  return pattern == "*.*" || runtime::Like(name, pattern, true);
+}
+
+// The pair of the dialog's filter that it shows first: its description and its patterns
+// (separated by ";"), from "desc\0pattern\0...\0\0" and the 1-based index.
+std::pair<std::string, std::string> ShownFilter(const win::OpenFileName& dialog) {
+  std::vector<std::string> pieces;
+  size_t start = 0;
+  for (size_t nul = dialog.filter.find('\0'); nul != std::string::npos;
+       nul = dialog.filter.find('\0', start)) {
+    if (nul == start) break;  // the double NUL ends the list
+    pieces.push_back(dialog.filter.substr(start, nul - start));
+    start = nul + 1;
+  }
+  const size_t pairs = pieces.size() / 2;
+  if (pairs == 0) return {};
+  size_t index = dialog.filterIndex >= 1 ? static_cast<size_t>(dialog.filterIndex) - 1 : 0;
+  if (index >= pairs) index = 0;
+  return {pieces[2 * index], pieces[2 * index + 1]};
+}
+
+bool FilterShows(const std::string& patterns, const std::string& path) {
+  const size_t slash = path.find_last_of("/\\");
+  const std::string_view name = slash == std::string::npos
+                                    ? std::string_view(path)
+                                    : std::string_view(path).substr(slash + 1);
+  size_t start = 0;
+  for (;;) {
+    const size_t semicolon = patterns.find(';', start);
+    std::string_view pattern = std::string_view(patterns).substr(
+        start, semicolon == std::string::npos ? std::string::npos : semicolon - start);
+    while (!pattern.empty() && pattern.front() == ' ') pattern.remove_prefix(1);
+    while (!pattern.empty() && pattern.back() == ' ') pattern.remove_suffix(1);
+    if (!pattern.empty() && MatchesPattern(name, pattern)) return true;
+    if (semicolon == std::string::npos) return false;
+    start = semicolon + 1;
+  }
+}
+
+}  // namespace
+
+void Session::QueueOpenFile(std::optional<std::string> choice) {
+  if (choice) {
+    win_.QueueOpenFileChoice(*choice);
+  } else {
+    win_.QueueOpenFileCancel();
+  }
+  openFileChoices_.push_back(std::move(choice));
+}
+
+void Session::ReportDialogs() {
+  const auto& dialogs = win_.OpenFileDialogs();
+  for (; dialogsReported_ < dialogs.size(); ++dialogsReported_) {
+    const win::OpenFileName& dialog = dialogs[dialogsReported_];
+    // Each dialog takes the next queued choice, as the stand-in dialog does.
+    if (openFileChoices_.empty()) {
+      out_ << "dialog: open-file cancelled (no open-file answer queued)\n";
+      continue;
+    }
+    const std::optional<std::string> choice = std::move(openFileChoices_.front());
+    openFileChoices_.pop_front();
+    if (!choice) continue;
+    if (runtime::Len(*choice) + 1 > dialog.maxFile) {
+      out_ << "dialog: open-file cancelled: " << Printable(*choice)
+           << " is longer than the dialog takes (" << dialog.maxFile - 1 << " characters)\n";
+      continue;
+    }
+    const auto [description, patterns] = ShownFilter(dialog);
+    if (!patterns.empty() && !FilterShows(patterns, *choice)) {
+      out_ << "dialog: open-file " << Printable(*choice) << " is not shown by the filter \""
+           << Printable(description) << "\" (" << Printable(patterns) << ")\n";
+    }
+  }
+}
+
+void Session::ReportWindows(bool say) {
+  std::set<const forms::Form*> shown;
+  for (const forms::Form* form : forms_.AllForms()) {
+    if (form->IsLoaded() && form->Visible()) shown.insert(form);
+  }
+  if (say) {
+    for (const forms::Form* form : forms_.AllForms()) {
+      if (!shown.count(form) || windowsShown_.count(form)) continue;
+      out_ << "window: " << form->Name() << " \"" << Printable(form->Caption()) << "\" shown"
+           << (forms_.ModalForm() == form ? " modal" : "") << "\n";
+    }
+  }
+  windowsShown_ = std::move(shown);
 }
 
 // ---- what the CAD window shows
@@ -409,7 +663,7 @@ void Session::Effect(const std::string& what, const std::vector<std::string>& wo
 void Session::FlushEffect() {
   if (pendingWhat_.empty()) return;
   out_ << "cad: " << pendingWhat_;
-  for (const std::string& w : pendingWords_) out_ << " " << w;
+  for (const std::string& w : pendingWords_) out_ << " " << Printable(w);
   out_ << "\n";
   pendingWhat_.clear();
   pendingWords_.clear();
@@ -483,7 +737,7 @@ void Session::WatchProgress() {
   const int64_t tenth = static_cast<int64_t>(done) * 10 / total;
   if (tenth <= progressTenth_) return;
   progressTenth_ = tenth;
-  err_ << "progress: " << caption << " " << done << " of " << total << "\n";
+  err_ << "progress: " << Printable(caption) << " " << done << " of " << total << "\n";
 }
 
 // ---- the run
@@ -511,26 +765,47 @@ int RunChecked(const std::vector<std::string>& args, std::ostream& out, std::ost
       }
     }
   } catch (const UsageError& e) {
-    err << "velmora-host: " << e.what() << "\n";
+    err << "velmora-host: " << Printable(e.what()) << "\n";
     return kExitUsage;
   }
 
+  std::optional<Session> session;
   try {
-    Session session(options, out, err);
-    session.Start();
-    ScriptRunner runner(session);
-    for (const Command& command : commands) {
-      runner.Run(command);
-      if (session.Stopped()) break;
-    }
-    session.Stop();
-    session.SaveResults();
+    session.emplace(options, out, err);
   } catch (const UsageError& e) {
-    out.flush();
-    err << "velmora-host: " << e.what() << "\n";
+    err << "velmora-host: " << Printable(e.what()) << "\n";
     return kExitUsage;
   }
-  return kExitOk;
+  // The line that stopped the script, if one did.
+  std::optional<std::string> stoppedBy;
+  try {
+    session->Start();
+    ScriptRunner runner(*session);
+    for (const Command& command : commands) {
+      runner.Run(command);
+      if (session->Stopped()) break;
+    }
+  } catch (const UsageError& e) {
+    stoppedBy = e.what();
+  } catch (...) {
+    // A fault: nothing more is written, not even the workbooks left open.
+    session->DiscardWorkbooks();
+    throw;
+  }
+  // However the script ended, the component is stopped and what the run made is saved, each
+  // file with its line.
+  std::vector<std::string> errors;
+  try {
+    session->Stop();
+    errors = session->SaveResults();
+  } catch (...) {
+    session->DiscardWorkbooks();
+    throw;
+  }
+  out.flush();
+  if (stoppedBy) errors.insert(errors.begin(), *stoppedBy);
+  for (const std::string& error : errors) err << "velmora-host: " << Printable(error) << "\n";
+  return errors.empty() ? kExitOk : kExitUsage;
 }
 
 }  // namespace

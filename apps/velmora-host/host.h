@@ -3,6 +3,7 @@
 // the component runs headless. docs/host.md describes the options and the commands.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <iosfwd>
 #include <memory>
@@ -29,6 +30,7 @@ struct Options {
   std::optional<std::filesystem::path> drawing;  // --drawing
   bool noCad = false;                             // --no-cad
   std::optional<std::filesystem::path> appData;   // --appdata
+  bool fresh = false;                             // --fresh: a new, empty APPDATA for the run
   std::filesystem::path componentDir = ".";       // --component-dir
   std::string name = "Velmora";                   // --name
   std::string lang;                               // --lang
@@ -38,6 +40,7 @@ struct Options {
   std::optional<std::string> siteRussian;         // --site-ru
   std::optional<std::string> siteInternational;   // --site-intl
   std::optional<std::filesystem::path> view;      // --view: the picture written at the end
+  int32_t viewSize = 1000;                        // --view-size: the picture's width, pixels
   bool progress = false;                          // --progress
   std::vector<ScriptLine> lines;                  // -e TEXT and the script file, in order
   // --help or --version: the text to print instead of a run.

@@ -23,6 +23,7 @@
 #include "platform/simcad/drawing.h"
 #include "platform/simcad/drawing_file.h"
 #include "platform/simcad/svg_view.h"
+#include "printable.h"
 #include "session.h"
 #include "ui/control_access.h"
 
@@ -239,6 +240,20 @@ int32_t GridIndex(const Command& c, const std::string& text) {
   return v;
 }
 
+// A cell a person can point at: a row and a column inside the grid, else the line is wrong.
+void CheckCell(const Command& c, const flexgrid::Grid& grid, std::optional<int32_t> row,
+               int32_t col) {
+  auto range = [](int32_t count) {
+    return count > 0 ? " (0 to " + std::to_string(count - 1) + ")" : std::string();
+  };
+  const std::string size = c.window + "." + c.control + " has " + std::to_string(grid.Rows()) +
+                           " rows" + range(grid.Rows()) + " and " + std::to_string(grid.Cols()) +
+                           " columns" + range(grid.Cols());
+  if (row && *row >= grid.Rows())
+    Fail(c, "row " + std::to_string(*row) + " is out of range: " + size);
+  if (col >= grid.Cols()) Fail(c, "column " + std::to_string(col) + " is out of range: " + size);
+}
+
 // @N or @LAYOUT/N: the layout ("" for model space) and N.
 bool ReadObjectRef(const std::string& text, std::string& layout, int32_t& n) {
   if (text.size() < 2 || text[0] != '@') return false;
@@ -298,7 +313,7 @@ void DumpGrid(std::ostream& out, const flexgrid::Grid& grid) {
   for (int32_t r = 0; r < grid.Rows(); ++r) {
     for (int32_t col = 0; col < grid.Cols(); ++col) {
       if (col > 0) out << '\t';
-      out << grid.TextMatrix(r, col);
+      out << Printable(grid.TextMatrix(r, col));
     }
     out << '\n';
   }
@@ -311,16 +326,18 @@ void DumpControl(std::ostream& out, forms::Control& control) {
   } else if (auto* check = dynamic_cast<forms::CheckBox*>(&control)) {
     out << check->Value() << Flags(control) << '\n';
   } else if (auto* box = dynamic_cast<forms::TextBox*>(&control)) {
-    out << box->Text() << Flags(control) << '\n';
+    out << Printable(box->Text()) << Flags(control) << '\n';
   } else if (auto* combo = dynamic_cast<forms::ComboBox*>(&control)) {
-    out << combo->Text() << Flags(control) << '\n';
-    for (int16_t i = 0; i < combo->ListCount(); ++i) out << "  [" << i << "] " << combo->List(i) << '\n';
+    out << Printable(combo->Text()) << Flags(control) << '\n';
+    for (int16_t i = 0; i < combo->ListCount(); ++i) {
+      out << "  [" << i << "] " << Printable(combo->List(i)) << '\n';
+    }
   } else if (auto* bar = dynamic_cast<ProgressBarBase*>(&control)) {
     out << bar->Value() << " of " << bar->Max() << Flags(control) << '\n';
   } else if (dynamic_cast<forms::Label*>(&control) || dynamic_cast<forms::Frame*>(&control) ||
              dynamic_cast<forms::CommandButton*>(&control) ||
              dynamic_cast<forms::MenuItem*>(&control) || dynamic_cast<UniTextbox*>(&control)) {
-    out << ShownText(control) << Flags(control) << '\n';
+    out << Printable(ShownText(control)) << Flags(control) << '\n';
   } else {
     out << Flags(control) << '\n';
   }
@@ -365,10 +382,9 @@ std::string ShownOf(forms::Control& control) {
 // now, else "no input".
 void ListControls(std::ostream& out, forms::Form& form) {
   for (forms::Control* control : form.Controls()) {
-    std::string shown;
-    for (char ch : ShownOf(*control)) shown += ch == '\r' || ch == '\n' ? ' ' : ch;
-    out << ControlName(*control) << '\t' << KindOf(*control) << "\t\"" << shown << "\"\t"
-        << (control->TakesInput() ? "ready" : "no input") << '\n';
+    out << ControlName(*control) << '\t' << KindOf(*control) << "\t\""
+        << Printable(ShownOf(*control)) << "\"\t" << (control->TakesInput() ? "ready" : "no input")
+        << '\n';
   }
 }
 
@@ -555,9 +571,11 @@ std::optional<Command> ParseCommand(const ScriptLine& line) {
 }
 
 void ScriptRunner::Run(const Command& command) {
-  session_.Out() << "> " << command.text << '\n';
+  session_.Out() << "> " << Printable(command.text) << '\n';
   Execute(command);
   session_.Report();
+  // A window that a timer brought up came without a person's command: it is said.
+  session_.ReportWindows(command.verb == Verb::kAdvance);
   if (deferredError_) throw UsageError(*deferredError_);
 }
 
@@ -565,7 +583,15 @@ void ScriptRunner::Execute(const Command& c) {
   std::ostream& out = session_.Out();
   const int64_t refusedBefore = session_.TheComponent().busy.Refused();
   auto noteRefused = [&](bool taken) {
-    if (!taken) out << "(" << c.window << "." << c.control << " takes no input now)\n";
+    if (!taken) {
+      out << "(" << c.window << "." << c.control << " takes no input now";
+      // A modal window keeps every other window from a person's input, as the runtime does.
+      const forms::Form* modal = session_.Forms().ModalForm();
+      if (modal != nullptr && modal->Name() != c.window) {
+        out << ": " << modal->Name() << " is shown modal";
+      }
+      out << ")\n";
+    }
     // A refusal is noted once, by the command that was refused (not again by the command
     // whose pumping carried it out).
     const int64_t refused = session_.TheComponent().busy.Refused();
@@ -585,18 +611,25 @@ void ScriptRunner::Execute(const Command& c) {
       }
       noteRefused(true);
       return;
-    case Verb::kDblClick:
-      noteRefused(FindGrid(session_, c).DblClickCell(GridIndex(c, c.args[0]), GridIndex(c, c.args[1])));
+    case Verb::kDblClick: {
+      flexgrid::Grid& grid = FindGrid(session_, c);
+      const int32_t row = GridIndex(c, c.args[0]), col = GridIndex(c, c.args[1]);
+      CheckCell(c, grid, row, col);
+      noteRefused(grid.DblClickCell(row, col));
       return;
+    }
     case Verb::kSelect: {
       flexgrid::Grid& grid = FindGrid(session_, c);
+      const int32_t row = GridIndex(c, c.args[0]);
       const int32_t col = c.args.size() > 1 ? GridIndex(c, c.args[1]) : grid.FixedCols();
-      noteRefused(grid.ClickCell(GridIndex(c, c.args[0]), col));
+      CheckCell(c, grid, row, col);
+      noteRefused(grid.ClickCell(row, col));
       return;
     }
     case Verb::kHeader: {
       flexgrid::Grid& grid = FindGrid(session_, c);
       const int32_t col = GridIndex(c, c.args[0]);
+      CheckCell(c, grid, std::nullopt, col);
       // The pointer passes over the header on its way to the click.
       grid.MouseMoveOver(0, col);
       noteRefused(grid.ClickCell(0, col));
@@ -628,10 +661,10 @@ void ScriptRunner::Execute(const Command& c) {
       session_.Cad().User().QueueCancel();
       return;
     case Verb::kOpenFile:
-      session_.Win().QueueOpenFileChoice(c.value);
+      session_.QueueOpenFile(c.value);
       return;
     case Verb::kCancelFile:
-      session_.Win().QueueOpenFileCancel();
+      session_.QueueOpenFile(std::nullopt);
       return;
     case Verb::kAfter: {
       // Checked now, carried out inside the pump; a fault found then ends the run after the
@@ -643,8 +676,8 @@ void ScriptRunner::Execute(const Command& c) {
       std::shared_ptr<Command> inner = c.inner;
       session_.Forms().AtPump(c.pumps, [this, inner] {
         session_.Report();
-        session_.Out() << "> [pump " << session_.Forms().PumpCount() << "] " << inner->text
-                       << '\n';
+        session_.Out() << "> [pump " << session_.Forms().PumpCount() << "] "
+                       << Printable(inner->text) << '\n';
         try {
           Execute(*inner);
         } catch (const UsageError& e) {
@@ -663,7 +696,7 @@ void ScriptRunner::Execute(const Command& c) {
     case Verb::kDump: {
       forms::Form& form = FindWindow(session_, c);
       if (c.control.empty()) {
-        out << form.Caption() << (form.Visible() ? "" : " [hidden]")
+        out << Printable(form.Caption()) << (form.Visible() ? "" : " [hidden]")
             << (form.Enabled() ? "" : " [disabled]") << '\n';
       } else {
         DumpControl(out, FindControl(session_, c));
@@ -705,7 +738,7 @@ void ScriptRunner::Execute(const Command& c) {
       simcad::Drawing* drawing = session_.ActiveDrawing();
       if (drawing == nullptr) Fail(c, "no drawing is open");
       std::string error;
-      if (!simcad::SaveSvgView(*drawing, c.value, &error)) Fail(c, error);
+      if (!simcad::SaveSvgView(*drawing, c.value, &error, session_.ViewOptions())) Fail(c, error);
       return;
     }
     case Verb::kSaveDrawing: {

@@ -4,11 +4,13 @@
 // happened.
 #pragma once
 
+#include <deque>
 #include <filesystem>
 #include <iosfwd>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "platform/forms/runtime.h"
 #include "platform/inet/curl_transfer.h"
 #include "platform/runtime/number.h"
+#include "platform/simcad/svg_view.h"
 #include "platform/simcad/world.h"
 #include "platform/simexcel/excel.h"
 #include "platform/win/services.h"
@@ -36,15 +39,28 @@ class Session : private simcad::DisplayObserver {
   // The launcher's start: the settings path, ZbxStart, then the main window's handle, show
   // and size.
   void Start();
-  // ZbxStop, once.
+  // ZbxStop, once; says so when the settings could not be saved.
   void Stop();
   bool Stopped() const { return stopped_; }
   // After the stop: the workbooks left open, the drawing and the picture (--view) saved into
-  // the output folder.
-  void SaveResults();
+  // the output folder, each with its line, saved or not; a failed save does not keep the
+  // others from being tried. Gives the errors of those that were not saved ("option --out:
+  // ..."), none when all were.
+  std::vector<std::string> SaveResults();
+  // After a fault: the workbooks left open are closed unsaved, so that nothing is written
+  // without its line.
+  void DiscardWorkbooks();
 
   // Prints what happened since the last report.
   void Report();
+  // The windows that came up since the last call: said as "window: ..." lines when `say`,
+  // else only noted (a window that a command opened is that command's doing).
+  void ReportWindows(bool say);
+  // The choice of the next open-file dialog: a path, or a cancel (nullopt).
+  void QueueOpenFile(std::optional<std::string> choice);
+
+  // The picture's options (--view-size), for --view and save-view.
+  simcad::SvgViewOptions ViewOptions() const;
 
   // The active drawing of the running CAD program, or null.
   simcad::Drawing* ActiveDrawing() const;
@@ -70,6 +86,12 @@ class Session : private simcad::DisplayObserver {
               bool afterCommand = false);
   void FlushEffect();
   void ReportSpaces();
+  // "dialog: ..." for each open-file dialog since the last report whose answer it could not
+  // take as given: none queued, too long, or a file its filter does not show.
+  void ReportDialogs();
+  // After ZbxGetPutPapkaINI: says when the settings folder or file is unusable.
+  void CheckSettingsFolder();
+  bool SettingsFileUsable() const;
   // The progress window's count, once per tenth of a loop, on the error stream.
   void WatchProgress();
 
@@ -85,9 +107,18 @@ class Session : private simcad::DisplayObserver {
   Component component_;
   ZolvexDll dll_;
   bool stopped_ = false;
+  // --fresh: the settings folder made for the run, removed at the end.
+  std::filesystem::path freshAppData_;
+  // The settings folder could not be used at start: said again at the stop.
+  bool settingsUnusable_ = false;
 
   size_t boxesReported_ = 0;
   size_t shellsReported_ = 0;
+  size_t dialogsReported_ = 0;
+  // The open-file choices queued and not yet taken by a dialog, in order (nullopt: cancel).
+  std::deque<std::optional<std::string>> openFileChoices_;
+  // The windows shown at the last ReportWindows.
+  std::set<const forms::Form*> windowsShown_;
   std::map<const simcad::Drawing*, size_t> commandsReported_;
   // The effect line being gathered: its kind and words.
   std::string pendingWhat_;

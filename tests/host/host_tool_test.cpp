@@ -87,15 +87,28 @@ INSTANTIATE_TEST_SUITE_P(
         ProcessCase{"NoArgumentsPrintsTheUsage", {}, 2, "", "Usage: velmora-host"},
         ProcessCase{"AdvanceOutOfRange",
                     {"--no-cad", "--appdata", "{dir}/a", "--out", "{dir}/o", "-e", "advance 1e17"},
-                    2, "", "-e:1: advance: 1e17 seconds is out of range"},
+                    2,
+                    "",
+                    "-e:1: advance: 1e17 seconds is out of range"},
         // A settings folder that cannot be made is a bad option, not an abort.
-        ProcessCase{"AppDataThatCannotBeMade", {"--no-cad", "--appdata", "/dev/null/a", "-e", "stop"},
-                    2, "", "option --appdata: /dev/null/a"},
+        ProcessCase{"AppDataThatCannotBeMade",
+                    {"--no-cad", "--appdata", "/dev/null/a", "-e", "stop"},
+                    2,
+                    "",
+                    "option --appdata: /dev/null/a"},
+        ProcessCase{
+            "ViewSizeOutOfRange",
+            {"--no-cad", "--view-size", "50", "-e", "stop"},
+            2,
+            "",
+            "option --view-size: expected a whole number of pixels from 100 to 20000, not \"50\""},
         // What was printed before the error got through the pipe, then the error.
         ProcessCase{"OutputBeforeAnErrorIsKept",
                     {"--no-cad", "--appdata", "{dir}/a", "--out", "{dir}/o", "-e",
                      "dump OknoZolvex.Command_Vibrat; click OknoZolvex.Nothing"},
-                    2, "> dump OknoZolvex.Command_Vibrat\n", "-e:2: no control Nothing"}),
+                    2,
+                    "> dump OknoZolvex.Command_Vibrat\n",
+                    "-e:2: no control Nothing"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // ---- options
@@ -272,6 +285,72 @@ TEST(Progress, OneLineATenthOfEachLoopOnTheErrorStreamOnlyWhenAsked) {
 }
 
 // ---- the picture
+
+// The viewBox of a picture: x, y (down), width, height.
+std::array<double, 4> ViewBox(const pugi::xml_document& doc) {
+  std::istringstream in(doc.child("svg").attribute("viewBox").value());
+  std::array<double, 4> box{};
+  for (double& v : box) in >> v;
+  return box;
+}
+
+// The picture follows the CAD window's view: the whole drawing until something zooms, the
+// zoom window after HighLight, the whole drawing again after a zoom to the extents.
+TEST(Picture, FramesTheWholeDrawingOrTheWindowTheViewWasZoomedTo) {
+  // Rows by size: 1 the 10-long box at x = 0, 2 the 20-long one at x = 100 (10 deep).
+  const std::string drawing = DrawingOf({BoxAt(0, 10, 10, 10), BoxAt(100, 20, 10, 10)});
+  testsupport::ScratchFolder pictures;
+  HostRun run(
+      drawing,
+      "save-view " + (pictures / "before.svg").string() +
+          "\nclick OknoZolvex.Command_VibratVse\nselect OknoZolvex.Tablica 2\n"
+          "click OknoZolvex.Command_PokazatBlok\nsave-view " +
+          (pictures / "zoomed.svg").string() +
+          "\nclick OknoZolvex.mnuDetailing\nclick OknoDetailing.Command_Start\nlayout Model\n"
+          "save-view " +
+          (pictures / "extents.svg").string(),
+      {"--view-size", "640"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_EQ(run.Count("cad: zoom window (100, 0, 0) (120, 10, 10)"), 1u) << run.out;
+  ASSERT_EQ(run.Count("cad: zoom extents"), 1u) << run.out;
+  // The drawing spans 0..120 by 0..10; the margin is 2 % of the larger side (2.4).
+  const std::array<double, 4> whole{-2.4, -12.4, 124.8, 14.8};
+  // The zoom window is 20 by 10; its margin is the least one, 1.
+  const std::array<double, 4> zoomed{99, -11, 22, 12};
+  for (const auto& [file, frame] : {std::pair{"before.svg", whole}, std::pair{"zoomed.svg", zoomed},
+                                    std::pair{"extents.svg", whole}}) {
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file((pictures / file).c_str())) << file;
+    const std::array<double, 4> box = ViewBox(doc);
+    for (size_t k = 0; k < 4; ++k) EXPECT_NEAR(box[k], frame[k], 1e-6) << file << " viewBox " << k;
+    EXPECT_STREQ(doc.child("svg").attribute("width").value(), "640") << file;
+  }
+}
+
+// A detail sheet shows each row's dimension: its extension and dimension lines with the
+// arrowheads, and the length on the sheet as its text.
+TEST(Picture, ADetailSheetShowsItsDimensionsWithTheirLengths) {
+  // Two plates, wider than deep; the default scale 1 : 20 puts 400 and 300 at 20 and 15.
+  const std::string drawing = DrawingOf({BoxAt(0, 400, 200, 10), BoxAt(1000, 300, 100, 10)});
+  testsupport::ScratchFolder pictures;
+  HostRun run(drawing,
+              "click OknoZolvex.Command_VibratVse\nclick OknoZolvex.mnuDetailing\n"
+              "set OknoDetailing.Check_SozdatRazmer 1\nclick OknoDetailing.Command_Start",
+              {"--view", (pictures / "sheet.svg").string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  pugi::xml_document doc;
+  ASSERT_TRUE(doc.load_file((pictures / "sheet.svg").c_str()));
+  EXPECT_STREQ(doc.child("svg").child("title").text().get(), "Detailing");
+  EXPECT_EQ(doc.select_nodes("//g[@class='viewport']").size(), 2u);
+  std::multiset<std::string> lengths;
+  for (const pugi::xpath_node& n : doc.select_nodes("//g[@class='dimension']")) {
+    EXPECT_STREQ(n.node().attribute("data-layer").value(), "D_DIM");
+    // Two extension lines, the dimension line, two arrowheads.
+    EXPECT_EQ(n.node().select_nodes("polyline").size(), 5u);
+    lengths.insert(n.node().child("text").text().get());
+  }
+  EXPECT_EQ(lengths, (std::multiset<std::string>{"15", "20"})) << run.out;
+}
 
 // The solid groups of a picture by their ids, with their classes and points.
 struct Picture {

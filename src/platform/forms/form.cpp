@@ -100,6 +100,7 @@ void Form::Hide() {
   if (!loaded_) return;
   visible_ = false;
   runtime_.Windows().ShowWindow(hwnd_, false);
+  runtime_.FormHidden(this);
   if (runtime_.ActiveForm() == this) runtime_.SetActiveForm(nullptr);
 }
 

@@ -110,11 +110,17 @@ int64_t Runtime::PumpUntilIdle(int64_t maxPumps) {
   return pumps;
 }
 
+Form* Runtime::ModalForm() const {
+  if (!modalStack_.empty()) return modalStack_.back();
+  return abandonedShown_.empty() ? nullptr : abandonedShown_.back();
+}
+
 void Runtime::RunModal(Form& form) {
   modalStack_.push_back(&form);
   while (form.IsLoaded() && form.Visible()) {
     if (!HasScheduledActions()) {
       abandonedModal_.push_back(form.Name());
+      abandonedShown_.push_back(&form);
       break;
     }
     DoEvents();
@@ -164,6 +170,12 @@ void Runtime::UnmapHandle(win::HWND window) {
 void Runtime::FormGone(Form* form) {
   if (activeForm_ == form) activeForm_ = nullptr;
   modalStack_.erase(std::remove(modalStack_.begin(), modalStack_.end(), form), modalStack_.end());
+  FormHidden(form);
+}
+
+void Runtime::FormHidden(Form* form) {
+  abandonedShown_.erase(std::remove(abandonedShown_.begin(), abandonedShown_.end(), form),
+                        abandonedShown_.end());
 }
 
 }  // namespace forms

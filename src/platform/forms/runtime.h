@@ -6,12 +6,13 @@
 // number (in the order they were scheduled), then any action that one of them scheduled for the
 // same pump. Actions may pump again (a Cancel click pumps four times): the nested pumps count
 // on and run every action due by then, oldest first (those still waiting from the pump they
-// are nested in included), as a message queue would. Timers never fire from the pump: they fire when the clock is
-// advanced.
+// are nested in included), as a message queue would. Timers never fire from the pump: they fire
+// when the clock is advanced.
 //
 // A modal Show pumps until the window is hidden or unloaded; when nothing is scheduled any more
 // and the window is still shown, the modal loop ends (a person would have had to act) and the
-// window's name is recorded in AbandonedModalShows().
+// window's name is recorded in AbandonedModalShows(). Such a window stays modal for a person
+// until it is hidden or unloaded: the other windows take no input meanwhile.
 #pragma once
 
 #include <cstdint>
@@ -61,8 +62,9 @@ class Runtime {
   // The control or window that a handle belongs to; nullptr.
   Control* ControlFromHandle(win::HWND window) const;
   Form* FormFromHandle(win::HWND window) const;
-  // The top modal window, while a modal Show runs; nullptr. A person can act only on it.
-  Form* ModalForm() const { return modalStack_.empty() ? nullptr : modalStack_.back(); }
+  // The top modal window: the one whose modal Show runs, else the last one whose modal show
+  // ended abandoned and that is still shown; nullptr. A person can act only on it.
+  Form* ModalForm() const;
 
   // ---- event pump
   void DoEvents();
@@ -94,6 +96,7 @@ class Runtime {
   void UnmapHandle(win::HWND window);
   void SetActiveForm(Form* form) { activeForm_ = form; }
   void FormGone(Form* form);  // unloaded or destroyed: no longer active or modal
+  void FormHidden(Form* form);  // hidden: an abandoned modal show of it is over
   void RunModal(Form& form);
   // The window class of forms windows and of windowed controls: their procedure turns focus
   // messages into the forms' focus events and WM_CLOSE into a close by the user.
@@ -111,6 +114,8 @@ class Runtime {
   std::map<win::HWND, Form*> formByHandle_;
   Form* activeForm_ = nullptr;
   std::vector<Form*> modalStack_;
+  // Windows whose modal show ended abandoned and that are still shown, the latest last.
+  std::vector<Form*> abandonedShown_;
   std::vector<std::string> foregroundLog_;
   std::vector<std::string> abandonedModal_;
   std::multimap<int64_t, std::function<void()>> scheduled_;  // key: the pump number

@@ -483,6 +483,7 @@ class Drawing : public cad::Document, public std::enable_shared_from_this<Drawin
   const std::vector<std::string>& Sent() const { return sent_; }
   const std::vector<CommandRecord>& Commands() const { return commands_; }
   ViewEventLog& Events() { return events_; }
+  const ViewEventLog& Events() const { return events_; }
 
   // The drawing file this drawing was read from or last saved to (empty for a new one).
   const std::filesystem::path& Path() const { return path_; }

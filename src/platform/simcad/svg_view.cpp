@@ -7,6 +7,7 @@
 #include <functional>
 #include <iomanip>
 #include <locale>
+#include <optional>
 #include <sstream>
 
 #include "platform/runtime/file_write.h"
@@ -87,10 +88,16 @@ class SvgWriter {
     }
     body_ << '"' << (attributes.empty() ? "" : " ") << attributes << "/>\n";
   }
-  // Text whose baseline starts at p, of that height.
-  void Text(const Point2& p, double height, std::string_view text) {
+  // Text whose baseline starts at p, of that height; turned counter-clockwise by `degrees`
+  // about p.
+  void Text(const Point2& p, double height, std::string_view text, double degrees = 0) {
     body_ << "<text x=\"" << Number(p[0]) << "\" y=\"" << Number(-p[1]) << "\" font-size=\""
-          << Number(height) << "\">" << XmlText(text) << "</text>\n";
+          << Number(height) << '"';
+    if (std::abs(degrees) > 1e-9) {
+      body_ << " transform=\"rotate(" << Number(-degrees) << ' ' << Number(p[0]) << ' '
+            << Number(-p[1]) << ")\"";
+    }
+    body_ << '>' << XmlText(text) << "</text>\n";
     Extend(p);
     Extend({p[0] + 0.6 * height * static_cast<double>(text.size()), p[1] + height});
   }
@@ -101,27 +108,41 @@ class SvgWriter {
   }
   // While set, what is drawn does not widen the picture (it is clipped by a viewport).
   void SetClipped(bool clipped) { clipped_ = clipped; }
+  // The part of the picture's plane that the picture shows (a zoom window), instead of all
+  // that was drawn; what lies outside it is cut off at the picture's edge.
+  void SetFrame(const Point2& lo, const Point2& hi) {
+    frame_ = {lo, hi};
+    hasFrame_ = true;
+  }
 
-  std::string Document(const std::string& title) const {
+  // The picture, `pixels` wide: the frame (or everything drawn) with a margin of 2 % around
+  // it, lines of a width in proportion to the picture (1.4 pixels at 1000, at least 1).
+  std::string Document(const std::string& title, double pixels) const {
     std::ostringstream out;
     out.imbue(std::locale::classic());
     double x0 = -1, y0 = -1, x1 = 1, y1 = 1;
-    if (any_) {
-      const double margin = std::max({(hi_[0] - lo_[0]) * 0.02, (hi_[1] - lo_[1]) * 0.02, 1.0});
-      x0 = lo_[0] - margin, x1 = hi_[0] + margin;
-      y0 = lo_[1] - margin, y1 = hi_[1] + margin;
+    if (hasFrame_ || any_) {
+      const Point2 lo = hasFrame_ ? frame_[0] : lo_, hi = hasFrame_ ? frame_[1] : hi_;
+      const double margin = std::max({(hi[0] - lo[0]) * 0.02, (hi[1] - lo[1]) * 0.02, 1.0});
+      x0 = lo[0] - margin, x1 = hi[0] + margin;
+      y0 = lo[1] - margin, y1 = hi[1] + margin;
     }
-    // 1000 pixels across, the height in proportion.
+    // The height in proportion to the width, within a twentieth and four times of it.
     const double width = x1 - x0, height = y1 - y0;
-    const double pixels = 1000, pixelHeight = std::clamp(pixels * height / width, 50.0, 4000.0);
+    const double pixelHeight = std::clamp(pixels * height / width, pixels / 20, pixels * 4);
+    // Line widths in pixels, and in the picture's units (which every viewer scales alike).
+    const double line = std::max(1.0, pixels / 700) * width / pixels, wide = 2 * line;
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << Number(pixels)
-        << "\" height=\"" << Number(pixelHeight) << "\" viewBox=\"" << Number(x0) << ' '
-        << Number(-y1) << ' ' << Number(width) << ' ' << Number(height) << "\">\n"
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << Number(pixels) << "\" height=\""
+        << Number(pixelHeight) << "\" viewBox=\"" << Number(x0) << ' ' << Number(-y1) << ' '
+        << Number(width) << ' ' << Number(height) << "\">\n"
         << "<title>" << XmlText(title) << "</title>\n"
-        << "<style>polyline,polygon{fill:none;stroke-width:1;vector-effect:non-scaling-stroke}"
+        << "<style>polyline,polygon{fill:none;stroke-width:" << Number(line)
+        << ";stroke-linecap:round;stroke-linejoin:round}"
            " text{fill:currentColor;stroke:none;font-family:sans-serif}"
-           " .highlighted polyline{stroke-dasharray:6 3;stroke-width:2.5}"
+           " .highlighted polyline{stroke-dasharray:"
+        << Number(3 * wide) << ' ' << Number(1.5 * wide) << ";stroke-width:" << Number(wide)
+        << "}"
            " .viewport>polygon{stroke:#909090}</style>\n";
     if (!defs_.str().empty()) out << "<defs>\n" << defs_.str() << "</defs>\n";
     out << "<rect x=\"" << Number(x0) << "\" y=\"" << Number(-y1) << "\" width=\""
@@ -158,6 +179,8 @@ class SvgWriter {
   bool any_ = false;
   bool clipped_ = false;
   Point2 lo_{}, hi_{};
+  bool hasFrame_ = false;
+  std::array<Point2, 2> frame_{};
 };
 
 // From a view's display coordinates to the picture: the identity for model space, the sheet's
@@ -274,6 +297,8 @@ class Painter {
       const Point2 at = project(text->insertion);
       svg_.Text({at[0], at[1] - h}, h, text->text);
       svg_.Close("g");
+    } else if (const auto* dimension = dynamic_cast<const DimAlignedEntity*>(&e)) {
+      Dimension(*dimension, project, view, place);
     } else if (const auto* table = dynamic_cast<const TableEntity*>(&e)) {
       Table(*table, project, view, place);
     } else if (const auto* line = dynamic_cast<const CurveEntity<cad::Line>*>(&e)) {
@@ -306,6 +331,66 @@ class Painter {
     const Point2 a = place(dcs), b = place({dcs[0], dcs[1] + height, dcs[2]});
     const double h = std::hypot(b[0] - a[0], b[1] - a[1]);
     return h > 0 && std::isfinite(h) ? h : height;
+  }
+
+  // The measured length as the dimension shows it: at most two decimals, no trailing zeros.
+  static std::string MeasurementText(double length) {
+    std::ostringstream s;
+    s.imbue(std::locale::classic());
+    s << std::fixed << std::setprecision(2) << length;
+    std::string text = s.str();
+    while (!text.empty() && text.back() == '0') text.pop_back();
+    if (!text.empty() && text.back() == '.') text.pop_back();
+    return text == "-0" ? "0" : text;
+  }
+
+  // An aligned dimension: its two extension lines, the dimension line through the text
+  // position parallel to the measured points with an arrowhead at each end, and the length
+  // written above the middle of the line, along it. Sizes are those of the standard style
+  // (text and arrowheads 2.5, extension lines 1.25 beyond the dimension line).
+  template <class Project>
+  void Dimension(const DimAlignedEntity& d, const Project& project, const ViewFrame& view,
+                 const ToPicture& place) {
+    constexpr double kTextHeight = 2.5, kArrow = 2.5, kOvershoot = 1.25;
+    svg_.Open(Attributes(d, "dimension"));
+    const geom::Vec3 along = geom::Subtract(d.p2, d.p1);
+    const double length = geom::Norm(along);
+    if (length > 0 && std::isfinite(length)) {
+      const geom::Vec3 u = geom::Scale(along, 1 / length);
+      const geom::Vec3 toText = geom::Subtract(d.textPosition, d.p1);
+      const geom::Vec3 offset = geom::Subtract(toText, geom::Scale(u, geom::Dot(toText, u)));
+      const double away = geom::Norm(offset);
+      // Across the line, away from the measured points (or the plane's normal turn of u).
+      const geom::Vec3 across =
+          away > 1e-12 ? geom::Scale(offset, 1 / away) : geom::Vec3{-u[1], u[0], 0};
+      const geom::Vec3 a = geom::Add(d.p1, offset), b = geom::Add(d.p2, offset);
+      svg_.Polyline({project(d.p1), project(geom::Add(a, geom::Scale(across, kOvershoot)))});
+      svg_.Polyline({project(d.p2), project(geom::Add(b, geom::Scale(across, kOvershoot)))});
+      svg_.Polyline({project(a), project(b)});
+      // Open arrowheads pointing out at both ends, a sixth as wide as they are long each side.
+      const double arrow = std::min(kArrow, length / 3);
+      for (const auto& [tip, inward] : {std::pair{a, u}, std::pair{b, geom::Scale(u, -1)}}) {
+        const geom::Vec3 back = geom::Add(tip, geom::Scale(inward, arrow));
+        const geom::Vec3 side = geom::Scale(across, arrow / 6);
+        svg_.Polyline(
+            {project(geom::Add(back, side)), project(tip), project(geom::Subtract(back, side))});
+      }
+      const std::string text = MeasurementText(length);
+      const geom::Vec3 middle = geom::Scale(geom::Add(a, b), 0.5);
+      const double h = TextHeightOnPicture(kTextHeight, view, place, middle);
+      const Point2 pa = project(a), pb = project(b), pm = project(middle);
+      const double pi = std::acos(-1.0);
+      double degrees = std::atan2(pb[1] - pa[1], pb[0] - pa[0]) * 180 / pi;
+      // The text reads from left to right, or from the bottom up.
+      if (degrees > 90.0 + 1e-9) degrees -= 180;
+      if (degrees <= -90.0 + 1e-9) degrees += 180;
+      const double radians = degrees * pi / 180;
+      const double halfWidth = 0.3 * h * static_cast<double>(CharCount(text)), lift = 0.4 * h;
+      const Point2 start{pm[0] - halfWidth * std::cos(radians) - lift * std::sin(radians),
+                         pm[1] - halfWidth * std::sin(radians) + lift * std::cos(radians)};
+      svg_.Text(start, h, text, degrees);
+    }
+    svg_.Close("g");
   }
 
   template <class Project>
@@ -390,9 +475,36 @@ class Painter {
   SvgWriter& svg_;
 };
 
+// The window the model view was last zoomed to, as the view shows it: the rectangle around its
+// two corners (and the box they span) in the view's plane. Nothing when the view was never
+// zoomed or was last zoomed to its extents: then the picture shows the whole drawing.
+std::optional<std::array<Point2, 2>> ZoomedWindow(const Drawing& drawing, const ViewFrame& view) {
+  const ViewEventLog& events = drawing.Events();
+  for (auto it = events.rbegin(); it != events.rend(); ++it) {
+    if (it->what == "ZoomExtents") return std::nullopt;
+    if (it->what != "ZoomWindow" || it->values.size() != 6) continue;
+    const std::vector<double>& v = it->values;
+    std::array<Point2, 2> window{};
+    for (int corner = 0; corner < 8; ++corner) {
+      const geom::Vec3 p = view.ToDcs(
+          {v[(corner & 1) ? 3 : 0], v[(corner & 2) ? 4 : 1], v[(corner & 4) ? 5 : 2]}, false);
+      for (int k = 0; k < 2; ++k) {
+        window[0][k] = corner == 0 ? p[k] : std::min(window[0][k], p[k]);
+        window[1][k] = corner == 0 ? p[k] : std::max(window[1][k], p[k]);
+      }
+    }
+    if (!std::isfinite(window[0][0]) || !std::isfinite(window[0][1]) ||
+        !std::isfinite(window[1][0]) || !std::isfinite(window[1][1])) {
+      return std::nullopt;
+    }
+    return window;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
-std::string SvgView(const Drawing& drawing) {
+std::string SvgView(const Drawing& drawing, const SvgViewOptions& options) {
   SvgWriter svg;
   Painter painter(drawing, svg);
   const Space* space = drawing.ActiveLayoutSpace();
@@ -406,12 +518,16 @@ std::string SvgView(const Drawing& drawing) {
     // Chords within a tenth of a thousandth of the view height.
     painter.ModelThrough(view, flat, [](const std::string&) { return false; },
                          std::max(drawing.viewHeight * 1e-4, 1e-3));
+    if (const std::optional<std::array<Point2, 2>> window = ZoomedWindow(drawing, view)) {
+      svg.SetFrame((*window)[0], (*window)[1]);
+    }
   }
-  return svg.Document(title);
+  return svg.Document(title, options.widthPixels);
 }
 
-bool SaveSvgView(const Drawing& drawing, const std::filesystem::path& path, std::string* error) {
-  return runtime::WriteFileAtomically(path, SvgView(drawing), error);
+bool SaveSvgView(const Drawing& drawing, const std::filesystem::path& path, std::string* error,
+                 const SvgViewOptions& options) {
+  return runtime::WriteFileAtomically(path, SvgView(drawing, options), error);
 }
 
 }  // namespace simcad

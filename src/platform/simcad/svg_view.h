@@ -8,6 +8,7 @@
 // their own class.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -15,10 +16,15 @@ namespace simcad {
 
 class Drawing;
 
+struct SvgViewOptions {
+  int32_t widthPixels = 1000;  // the picture's width; the height follows the frame
+};
+
 // The SVG text of the drawing's active layout.
-std::string SvgView(const Drawing& drawing);
+std::string SvgView(const Drawing& drawing, const SvgViewOptions& options = {});
 
 // Writes SvgView to path, whole or not at all; false with `error` saying why.
-bool SaveSvgView(const Drawing& drawing, const std::filesystem::path& path, std::string* error);
+bool SaveSvgView(const Drawing& drawing, const std::filesystem::path& path, std::string* error,
+                 const SvgViewOptions& options = {});
 
 }  // namespace simcad

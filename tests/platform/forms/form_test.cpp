@@ -158,12 +158,29 @@ TEST(Form, ModalShowReturnsWhenTheScriptHidesTheWindowOrWhenNothingIsLeftToDo) {
   dialog.Show(forms::ShowMode::Modal);  // nothing scheduled: a person would have had to act
   EXPECT_TRUE(dialog.Visible());
   EXPECT_EQ(rt.AbandonedModalShows(), std::vector<std::string>{"OknoLang"});
+  // The window is still up and still modal: only it takes a person's input until it goes.
+  EXPECT_EQ(rt.ModalForm(), &dialog);
+  const int clicksBefore = clicks;
+  EXPECT_FALSE(main.Command_Ok.Click());
+  EXPECT_EQ(clicks, clicksBefore);
   try {
     dialog.Show(forms::ShowMode::Modal);
     ADD_FAILURE() << "a shown window cannot be shown modal";
   } catch (const runtime::Error& e) {
     EXPECT_EQ(e.Number(), forms::kErrAlreadyShownModal);
   }
+  ASSERT_TRUE(dialog.Command_Ok.Click());  // hides it
+  EXPECT_EQ(rt.ModalForm(), nullptr);
+  EXPECT_TRUE(main.Command_Ok.Click());
+  // Shown again modeless, the window no longer blocks the others.
+  dialog.Show();
+  EXPECT_TRUE(main.Command_Ok.Click());
+  // An abandoned modal window that is unloaded no longer blocks either.
+  dialog.Hide();
+  dialog.Show(forms::ShowMode::Modal);
+  EXPECT_FALSE(main.Command_Ok.Click());
+  dialog.Unload();
+  EXPECT_TRUE(main.Command_Ok.Click());
 }
 
 TEST(Form, BringToFrontFindsOurWindowsByCaptionAndRecordsEveryCall) {
