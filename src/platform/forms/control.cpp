@@ -75,10 +75,8 @@ bool Control::EnabledInChain() const {
 bool Control::TakesInput() const { return Shown() && EnabledInChain() && form_.TakesInput(); }
 
 void Control::SetFocus() {
-  if (!Focusable() || !Shown() || !EnabledInChain() || !form_.IsLoaded() || !form_.Visible() ||
-      !form_.Enabled()) {
-    Raise(kErrInvalidProcedureCall);
-  }
+  // As for a person's input: hidden, disabled, or on a window that another modal one blocks.
+  if (!Focusable() || !TakesInput()) Raise(kErrInvalidProcedureCall);
   FormsRuntime().Windows().SetFocus(hwnd_);
 }
 

@@ -167,7 +167,7 @@ void Form::SetClientSize(double width, double height) {
 }
 
 void Form::SetFocus() {
-  if (!loaded_ || !visible_ || !enabled_) Raise(kErrInvalidProcedureCall);
+  if (!TakesInput()) Raise(kErrInvalidProcedureCall);
   runtime_.SetActiveForm(this);
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -163,6 +164,17 @@ TEST(Form, ModalShowReturnsWhenTheScriptHidesTheWindowOrWhenNothingIsLeftToDo) {
   const int clicksBefore = clicks;
   EXPECT_FALSE(main.Command_Ok.Click());
   EXPECT_EQ(clicks, clicksBefore);
+  // Nor can code move the focus there, as the runtime refuses it (error 5).
+  for (const std::function<void()>& focus :
+       {std::function<void()>([&] { main.Command_Ok.SetFocus(); }), std::function<void()>([&] { main.SetFocus(); })}) {
+    try {
+      focus();
+      ADD_FAILURE() << "the focus moved behind a modal window";
+    } catch (const runtime::Error& e) {
+      EXPECT_EQ(e.Number(), forms::kErrInvalidProcedureCall);
+    }
+  }
+  EXPECT_NO_THROW(dialog.Command_Ok.SetFocus());
   try {
     dialog.Show(forms::ShowMode::Modal);
     ADD_FAILURE() << "a shown window cannot be shown modal";
