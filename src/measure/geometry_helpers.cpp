@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/cad/region.h"
+#include "platform/cad/solid.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/number.h"
 
@@ -141,6 +143,28 @@ std::array<cad::Point3, 2> PlaneBasis(const cad::Point3& normal) {
   ref[k] = 1;
   const cad::Point3 e1 = UnitVector(VectorCross(normal, ref)).value_or(cad::Point3{1, 0, 0});
   return {e1, VectorCross(normal, e1)};
+}
+
+cad::RegionPtr SectionAcross(const cad::EntityPtr& solid, const cad::Point3& point, const cad::Point3& normal) {
+  const auto basis = PlaneBasis(normal);
+  cad::RegionPtr region;
+  runtime::Guard([&] {
+    region = cad::As<cad::Solid3D>(solid)->SectionSolid(point, VectorAdd(point, basis[0]), VectorAdd(point, basis[1]));
+  });
+  return region;
+}
+
+void VisitAndDelete(const cad::RegionPtr& region, const std::function<void(const cad::EntityPtr& curve)>& visit) {
+  if (!region) return;
+  std::vector<cad::EntityPtr> pieces;
+  runtime::Guard([&] { pieces = region->Explode(); });
+  for (const cad::EntityPtr& piece : pieces) runtime::Guard([&] { visit(piece); });
+  for (const cad::EntityPtr& piece : pieces) {
+    runtime::Guard([&] {
+      if (piece) piece->Delete();
+    });
+  }
+  runtime::Guard([&] { region->Delete(); });
 }
 
 }  // namespace velmora

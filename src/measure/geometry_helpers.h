@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -60,5 +61,12 @@ double VectorLength(const cad::Point3& v);
 std::optional<cad::Point3> UnitVector(const cad::Point3& v);
 // Two unit vectors perpendicular to the unit normal and to each other, normal x first = second.
 std::array<cad::Point3, 2> PlaneBasis(const cad::Point3& normal);
+
+// The section of the solid by the plane through the point across the unit normal (a new region
+// in the solid's database); empty when none could be made.
+cad::RegionPtr SectionAcross(const cad::EntityPtr& solid, const cad::Point3& point, const cad::Point3& normal);
+// Explodes the region, hands each of its curves to `visit` (a visit that fails is skipped), then
+// deletes the curves and the region.
+void VisitAndDelete(const cad::RegionPtr& region, const std::function<void(const cad::EntityPtr& curve)>& visit);
 
 }  // namespace velmora

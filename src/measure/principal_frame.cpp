@@ -36,31 +36,19 @@ struct SectionEdges {
 
 // The section through the point across the unit normal: its area and its straight edges. The
 // region and its curves are deleted again; empty when no section could be made.
-std::optional<SectionEdges> SectionAcross(const cad::EntityPtr& solid, const cad::Point3& point,
-                                          const cad::Point3& normal) {
-  const auto basis = PlaneBasis(normal);
-  cad::RegionPtr section;
-  if (!runtime::Guard([&] {
-        section = SolidOf(solid).SectionSolid(point, VectorAdd(point, basis[0]), VectorAdd(point, basis[1]));
-      }) ||
-      !section) {
-    return std::nullopt;
-  }
+std::optional<SectionEdges> SectionEdgesAcross(const cad::EntityPtr& solid, const cad::Point3& point,
+                                               const cad::Point3& normal) {
+  const cad::RegionPtr section = SectionAcross(solid, point, normal);
+  if (!section) return std::nullopt;
   SectionEdges edges;
   runtime::Guard([&] { edges.area = section->Area(); });
-  std::vector<cad::EntityPtr> pieces;
-  runtime::Guard([&] { pieces = section->Explode(); });
-  for (const cad::EntityPtr& piece : pieces) {
-    runtime::Guard([&] {
-      if (Deref(piece).ObjectName() != "AcDbLine") return;
-      const cad::CurvePtr line = cad::As<cad::Curve>(piece);
-      const std::optional<cad::Point3> dir = UnitVector(VectorFromTo(line->StartPoint(), line->EndPoint()));
-      const double length = line->Length();
-      if (dir && length > 0) edges.lines.push_back({*dir, length});
-    });
-  }
-  for (const cad::EntityPtr& piece : pieces) runtime::Guard([&] { Deref(piece).Delete(); });
-  runtime::Guard([&] { section->Delete(); });
+  VisitAndDelete(section, [&](const cad::EntityPtr& piece) {
+    if (Deref(piece).ObjectName() != "AcDbLine") return;
+    const cad::CurvePtr line = cad::As<cad::Curve>(piece);
+    const std::optional<cad::Point3> dir = UnitVector(VectorFromTo(line->StartPoint(), line->EndPoint()));
+    const double length = line->Length();
+    if (dir && length > 0) edges.lines.push_back({*dir, length});
+  });
   return edges;
 }
 
@@ -78,7 +66,7 @@ std::optional<cad::Point3> LongestLine(const SectionEdges& edges) {
 // exactly perpendicular to the normal.
 std::optional<cad::Point3> InPlaneAxis(const cad::EntityPtr& solid, const cad::Point3& point,
                                        const cad::Point3& normal) {
-  const std::optional<SectionEdges> edges = SectionAcross(solid, point, normal);
+  const std::optional<SectionEdges> edges = SectionEdgesAcross(solid, point, normal);
   if (!edges) return std::nullopt;
   const std::optional<cad::Point3> u = LongestLine(*edges);
   if (!u) return std::nullopt;
@@ -97,12 +85,12 @@ std::optional<cad::Point3> FirstAxisOfThreeEqual(const cad::EntityPtr& solid, co
   // cylinder as long as it is wide may show only its curved side.
   std::optional<cad::Point3> e;
   for (const cad::Point3& across : {cad::Point3{0, 0, 1}, cad::Point3{1, 0, 0}, cad::Point3{0, 1, 0}}) {
-    const std::optional<SectionEdges> first = SectionAcross(solid, centroid, across);
+    const std::optional<SectionEdges> first = SectionEdgesAcross(solid, centroid, across);
     if (first) e = LongestLine(*first);
     if (e) break;
   }
   if (!e) return std::nullopt;
-  const std::optional<SectionEdges> second = SectionAcross(solid, centroid, *e);
+  const std::optional<SectionEdges> second = SectionEdgesAcross(solid, centroid, *e);
   if (!second) return std::nullopt;
 
   std::vector<cad::Point3> candidates;
@@ -116,7 +104,7 @@ std::optional<cad::Point3> FirstAxisOfThreeEqual(const cad::EntityPtr& solid, co
   std::optional<cad::Point3> best;
   double bestArea = 0;
   for (const cad::Point3& n : candidates) {
-    const std::optional<SectionEdges> across = SectionAcross(solid, centroid, n);
+    const std::optional<SectionEdges> across = SectionEdgesAcross(solid, centroid, n);
     if (!across || !(across->area > 0)) continue;
     if (!best || across->area < bestArea * (1 - kEqualArea)) {
       best = n;

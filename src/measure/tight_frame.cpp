@@ -162,36 +162,23 @@ class Probe {
   // The section by the plane through the point across the unit normal; the region and its
   // curves are deleted again.
   std::optional<Section> Cut(const Vec& point, const Vec& normal) {
-    const Vec at = ToCurrent(point);
-    const auto basis = PlaneBasis(Times(current_, normal));
-    cad::RegionPtr region;
-    if (!runtime::Guard([&] {
-          region = SolidOf(solid_).SectionSolid(at, VectorAdd(at, basis[0]), VectorAdd(at, basis[1]));
-        }) ||
-        !region) {
-      return std::nullopt;
-    }
+    const cad::RegionPtr region = SectionAcross(solid_, ToCurrent(point), Times(current_, normal));
+    if (!region) return std::nullopt;
     Section section{normal, {}, {}};
-    std::vector<cad::EntityPtr> pieces;
-    runtime::Guard([&] { pieces = region->Explode(); });
-    for (const cad::EntityPtr& piece : pieces) {
-      runtime::Guard([&] {
-        const cad::CurvePtr curve = cad::As<cad::Curve>(piece);
-        const Vec start = ToHome(curve->StartPoint());
-        const Vec end = ToHome(curve->EndPoint());
-        // A closed curve (a circle) starts anywhere on it: only the ends of open ones count.
-        if (start == end) return;
-        section.ends.push_back(start);
-        section.ends.push_back(end);
-        if (Deref(piece).ObjectName() != "AcDbLine") return;
-        const Vec along = VectorFromTo(start, end);
-        const std::optional<Vec> direction =
-            UnitVector(VectorFromTo(VectorScaled(normal, VectorDot(along, normal)), along));
-        if (direction) section.lines.push_back({start, *direction, VectorLength(along), 0});
-      });
-    }
-    for (const cad::EntityPtr& piece : pieces) runtime::Guard([&] { Deref(piece).Delete(); });
-    runtime::Guard([&] { region->Delete(); });
+    VisitAndDelete(region, [&](const cad::EntityPtr& piece) {
+      const cad::CurvePtr curve = cad::As<cad::Curve>(piece);
+      const Vec start = ToHome(curve->StartPoint());
+      const Vec end = ToHome(curve->EndPoint());
+      // A closed curve (a circle) starts anywhere on it: only the ends of open ones count.
+      if (start == end) return;
+      section.ends.push_back(start);
+      section.ends.push_back(end);
+      if (Deref(piece).ObjectName() != "AcDbLine") return;
+      const Vec along = VectorFromTo(start, end);
+      const std::optional<Vec> direction =
+          UnitVector(VectorFromTo(VectorScaled(normal, VectorDot(along, normal)), along));
+      if (direction) section.lines.push_back({start, *direction, VectorLength(along), 0});
+    });
     return section;
   }
 
