@@ -204,6 +204,32 @@ TEST(MeasureSolid, ACopyThatCannotBeMadeGivesZeroSizesAndKeepsTheUsersSolid) {
   EXPECT_EQ(m.w.ModelIds(), before);
 }
 
+TEST(MeasureSolid, ASearchWhoseTurnsFailKeepsTheMethodsSizes) {
+  // A plate with a cut corner, turned: the search cannot turn the copy onto any frame of its own
+  // and leaves what the method measured (the method's walk starts from where the solid lies, as
+  // the copy's turns onto its principal axes fail too), deleting whatever it made. The method
+  // itself leaves its last sections and their curves in the side database.
+  struct Outcome {
+    Sizes sizes;
+    size_t leftInTheSideDatabase;
+  };
+  auto measure = [](FrameSearch search) {
+    Measured m;
+    m.solid = m.w.AddSolid(shapes::Extrude({{0, 0}, {300, 0}, {300, 270}, {270, 300}, {0, 300}}, 20),
+                           {{{1, 2, 3, 47}}, {}});
+    m.w.cad.Failures().FailAlways("Solid3D.TransformBy", runtime::kErrFail);
+    const std::vector<cad::ObjectId> before = m.w.ModelIds();
+    m.Run(search);
+    EXPECT_EQ(m.w.ModelIds(), before);
+    return Outcome{{m.Record().Size1, m.Record().Size2, m.Record().Size3},
+                   m.w.cad.FindProgram("AutoCAD.Application")->SideDatabases().back()->Model().Entities().size()};
+  };
+  const Outcome method = measure(FrameSearch::kOff);
+  const Outcome searched = measure(FrameSearch::kOn);
+  EXPECT_EQ(searched.sizes, method.sizes);
+  EXPECT_EQ(searched.leftInTheSideDatabase, method.leftInTheSideDatabase);
+}
+
 TEST(MeasureSolid, AnIndexOutsideTheRecordsWritesNothing) {
   Measured m;
   m.solid = m.w.AddSolid(shapes::Box(30, 20, 10));
