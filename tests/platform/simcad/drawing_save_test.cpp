@@ -1,0 +1,71 @@
+// Saving a drawing over files that may not be replaced, through links and under the longest
+// names a folder takes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/simcad/drawing_file.h"
+#include "simcad_support.h"
+#include "support/scratch_folder.h"
+
+namespace simcad::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// As root every file can be written: the file's bits refuse it all the same.
+TEST(DrawingSave, AReadOnlyDrawingIsRefusedWithItsNameAndKeptAsItWas) {
+  testsupport::ScratchFolder folder;
+  const fs::path path = folder / "drawing.json";
+  std::ofstream(path) << "old";
+  fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  OneDrawing w;
+  AddBox(*w.drawing, {10, 20, 30});
+  try {
+    w.drawing->Save(path);
+    ADD_FAILURE() << "the save went through";
+  } catch (const DrawingFileError& e) {
+    EXPECT_EQ(std::string(e.what()), path.string() + ": the file is read-only");
+  }
+  EXPECT_EQ(ReadAll(path), "old");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
+}
+
+TEST(DrawingSave, ASaveThroughALinkWritesTheLinkedDrawing) {
+  testsupport::ScratchFolder folder;
+  fs::create_directories(folder / "projects");
+  std::ofstream(folder / "projects" / "frame.json") << R"({"model": []})";
+  fs::create_symlink("projects/frame.json", folder / "current.json");
+  OneDrawing w;
+  AddBox(*w.drawing, {10, 20, 30});
+  w.drawing->Save(folder / "current.json");
+  EXPECT_EQ(fs::read_symlink(folder / "current.json"), "projects/frame.json");
+  World again;
+  EXPECT_EQ(
+      again.LoadDrawing(folder / "projects" / "frame.json")->ActiveDrawing()->ModelSpace()->Count(),
+      1);
+}
+
+// 255 bytes: with the temporary file's suffix added the name would pass the folder's limit.
+TEST(DrawingSave, TheLongestNameAFolderTakesSaves) {
+  testsupport::ScratchFolder folder;
+  const fs::path path = folder / (std::string(250, 'd') + ".json");
+  OneDrawing w;
+  AddBox(*w.drawing, {10, 20, 30});
+  w.drawing->Save(path);
+  World again;
+  EXPECT_EQ(again.LoadDrawing(path)->ActiveDrawing()->ModelSpace()->Count(), 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
+}
+
+}  // namespace
+}  // namespace simcad::testing
