@@ -9,11 +9,11 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/runtime/file_write.h"
+#include "support/file_bytes.h"
 #include "support/scratch_folder.h"
 
 namespace {
@@ -33,13 +33,6 @@ struct SyncLog {
 };
 SyncLog* syncLog = nullptr;
 
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 }  // namespace
 
 extern "C" int fsync(int fd) {
@@ -48,7 +41,7 @@ extern "C" int fsync(int fd) {
     ::fstat(fd, &st);
     std::error_code ec;
     const fs::path named = fs::read_symlink("/proc/self/fd/" + std::to_string(fd), ec);
-    syncLog->syncs.push_back({S_ISDIR(st.st_mode), named.string(), ReadAll(syncLog->watched)});
+    syncLog->syncs.push_back({S_ISDIR(st.st_mode), named.string(), testsupport::FileBytes(syncLog->watched)});
   }
   return static_cast<int>(::syscall(SYS_fsync, fd));
 }

@@ -9,22 +9,15 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/runtime/file_write.h"
+#include "support/file_bytes.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 std::vector<std::string> Names(const fs::path& folder) {
   std::vector<std::string> names;
@@ -59,7 +52,7 @@ TEST_F(FileWriteTest, ReplacesTheTargetAndLeavesNoTemporaryFile) {
   std::ofstream(target) << "old";
   fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   ASSERT_TRUE(runtime::WriteFileAtomically(target, std::string("new\0bytes", 9)));
-  EXPECT_EQ(ReadAll(target), std::string("new\0bytes", 9));
+  EXPECT_EQ(testsupport::FileBytes(target), std::string("new\0bytes", 9));
   EXPECT_EQ(fs::status(target).permissions(),
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   EXPECT_EQ(Names(dir_), std::vector<std::string>{"drawing.json"});
@@ -97,7 +90,7 @@ TEST_F(FileWriteTest, AReadOnlyFileIsRefusedAndKeptAsItWas) {
     EXPECT_EQ(error, path.string() + ": the file is read-only");
     EXPECT_EQ(runtime::WriteRefusal(path), "the file is read-only");
   }
-  EXPECT_EQ(ReadAll(target), "old");
+  EXPECT_EQ(testsupport::FileBytes(target), "old");
   EXPECT_EQ(fs::status(target).permissions(),
             fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   EXPECT_EQ(Names(dir_), (std::vector<std::string>{"Book1.xlsx", "link.xlsx"}));
@@ -113,9 +106,9 @@ TEST_F(FileWriteTest, ALinkIsWrittenThroughAndStaysALink) {
   fs::create_symlink("one.ini", dir_ / "links" / "two.ini");
   fs::create_symlink(dir_ / "real" / "later.ini", dir_ / "links" / "dangling.ini");
   ASSERT_TRUE(runtime::WriteFileAtomically(dir_ / "links" / "two.ini", "through two"));
-  EXPECT_EQ(ReadAll(dir_ / "real" / "UniZolvex.ini"), "through two");
+  EXPECT_EQ(testsupport::FileBytes(dir_ / "real" / "UniZolvex.ini"), "through two");
   ASSERT_TRUE(runtime::WriteFileAtomically(dir_ / "links" / "dangling.ini", "made"));
-  EXPECT_EQ(ReadAll(dir_ / "real" / "later.ini"), "made");
+  EXPECT_EQ(testsupport::FileBytes(dir_ / "real" / "later.ini"), "made");
   EXPECT_EQ(fs::read_symlink(dir_ / "links" / "one.ini"), "../real/UniZolvex.ini");
   EXPECT_EQ(fs::read_symlink(dir_ / "links" / "two.ini"), "one.ini");
   EXPECT_TRUE(fs::is_symlink(dir_ / "links" / "dangling.ini"));
@@ -144,7 +137,7 @@ TEST_F(FileWriteTest, AnyNameTheFolderTakesCanBeWritten) {
     std::ofstream(dir_ / name) << "old";
     std::string error;
     EXPECT_TRUE(runtime::WriteFileAtomically(dir_ / name, "new " + name, &error)) << error;
-    EXPECT_EQ(ReadAll(dir_ / name), "new " + name);
+    EXPECT_EQ(testsupport::FileBytes(dir_ / name), "new " + name);
     EXPECT_EQ(Names(dir_), std::vector<std::string>{name});
     fs::remove(dir_ / name);
   }
@@ -244,7 +237,7 @@ TEST_F(FileWriteTest, ConcurrentWritersNeverDisturbEachOther) {
   int torn = 0;
   for (int i = 0; i < kWrites; ++i) {
     failed += runtime::WriteFileAtomically(target, mine) ? 0 : 1;
-    const std::string now = ReadAll(target);
+    const std::string now = testsupport::FileBytes(target);
     torn += now == mine || now == theirs ? 0 : 1;
   }
   int status = 0;

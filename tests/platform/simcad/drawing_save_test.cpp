@@ -4,23 +4,16 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "platform/simcad/drawing_file.h"
 #include "simcad_support.h"
+#include "support/file_bytes.h"
 #include "support/scratch_folder.h"
 
 namespace simcad::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // As root every file can be written: the file's bits refuse it all the same.
 TEST(DrawingSave, AReadOnlyDrawingIsRefusedWithItsNameAndKeptAsItWas) {
@@ -36,7 +29,7 @@ TEST(DrawingSave, AReadOnlyDrawingIsRefusedWithItsNameAndKeptAsItWas) {
   } catch (const DrawingFileError& e) {
     EXPECT_EQ(std::string(e.what()), path.string() + ": the file is read-only");
   }
-  EXPECT_EQ(ReadAll(path), "old");
+  EXPECT_EQ(testsupport::FileBytes(path), "old");
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
 }
 

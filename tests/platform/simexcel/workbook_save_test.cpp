@@ -4,24 +4,17 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "platform/excel/excel.h"
 #include "platform/runtime/error.h"
 #include "platform/simexcel/excel.h"
+#include "support/file_bytes.h"
 #include "support/scratch_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using testsupport::ScratchFolder;
-
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 excel::WorkbookPtr BookWithOneCell(simexcel::Excel& excel, const char* value) {
   excel::WorkbookPtr book = excel.CreateObject("Excel.Application")->Workbooks()->Add();
@@ -45,7 +38,7 @@ TEST(WorkbookSave, AReadOnlyFileIsRefusedWithItsNameAndKeptAsItWas) {
     EXPECT_EQ(e.Description(),
               "Cannot save the workbook as '" + path.string() + "': the file is read-only");
   }
-  EXPECT_EQ(ReadAll(path), "old");
+  EXPECT_EQ(testsupport::FileBytes(path), "old");
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
 }
 
