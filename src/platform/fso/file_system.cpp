@@ -52,8 +52,9 @@ std::string ReadText(const fs::path& file, bool unicode) {
   if (!reader.Ok()) Fail(runtime::kErrPermissionDenied, "Permission denied");
   runtime::TextDecoder decoder(unicode ? runtime::Encoding::kUtf16Le : runtime::Encoding::kUtf8);
   std::string text;
-  // At most 3 bytes of UTF-8 for every 2 of UTF-16; only what is written is ever touched.
-  text.reserve(static_cast<size_t>(unicode ? reader.Size() + reader.Size() / 2 : reader.Size()));
+  // The text of plain ASCII in UTF-16 is half the file, in UTF-8 the whole: room for that at
+  // once, and the rare longer text grows from there.
+  text.reserve(static_cast<size_t>(unicode ? reader.Size() / 2 : reader.Size()));
   bool first = true;
   const bool read = reader.ForEachBlock(0, [&](std::string_view block) {
     if (first && unicode && block.starts_with("\xFF\xFE")) block.remove_prefix(2);
