@@ -126,12 +126,12 @@ struct ProfileFile {
   // Puts `text` in the place of the `removed` bytes at `at`; every position after them moves.
   void Splice(size_t at, size_t removed, std::string_view text) {
     bytes.replace(at, removed, text);
-    const auto move = [&](size_t& position) {
+    const auto shift = [&](size_t& position) {
       if (position >= at + removed) position = position - removed + text.size();
     };
     for (ProfileSection& section : sections) {
-      move(section.insertAt);
-      for (auto& entry : section.keys) move(entry.second.at);
+      shift(section.insertAt);
+      for (auto& entry : section.keys) shift(entry.second.at);
     }
   }
 };

@@ -85,7 +85,7 @@ std::vector<std::string_view> Blocks(std::string_view bytes, size_t size) {
 // Texts whose characters, surrogate pairs, line ends and ill-formed sequences a block border
 // may cut anywhere.
 const std::vector<std::pair<Encoding, std::string>> kCutTexts{
-    {Encoding::kUtf16Le, std::string("K\0=\0\x16\x04\x3D\xD8\x00\xDE\r\0\n\0\x00\xDC" "a\0\x00\xD8", 19)},
+    {Encoding::kUtf16Le, std::string("K\0=\0\x16\x04\x3D\xD8\x00\xDE\r\0\n\0\x00\xDC" "a\0\x00\xD8", 20)},
     {Encoding::kUtf16Be, std::string("\x04\x16\xD8\x3D\xDE\x00\0\r\0\n\xD8\x00", 12)},
     {Encoding::kUtf8, "K=\xD0\x96\xF0\x9F\x98\x80\r\n\xE2\x82" "A\xF0\x9F\x98\xE0\x80\x80\xC3"},
     {Encoding::kWindows1251, "K=\xC6\xF3\xEA\r\n\xB9"},
@@ -176,7 +176,7 @@ TEST(LineCutter, CutsAtWholeUnitsAndKeepsEachLineEnd) {
 TEST(LineCutter, CutsBlocksAsTheWhole) {
   using runtime::LineBreaks;
   std::vector<std::pair<Encoding, std::string>> bodies = kCutTexts;
-  bodies.emplace_back(Encoding::kUtf16Be, std::string("\0a\0\r\0\r\0\n\0\n\x0D\x0A\0\r", 16));
+  bodies.emplace_back(Encoding::kUtf16Be, std::string("\0a\0\r\0\r\0\n\0\n\x0D\x0A\0\r", 14));
   bodies.emplace_back(Encoding::kUtf8, "\r\r\n\n\ra\r");
   for (const auto& [encoding, body] : bodies) {
     for (const LineBreaks breaks : {LineBreaks::kAny, LineBreaks::kCrLf}) {
