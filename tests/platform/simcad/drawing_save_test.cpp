@@ -1,11 +1,12 @@
-// Saving a drawing over files that may not be replaced, through links and under the longest
-// names a folder takes.
+// Saving a drawing (and its picture) over files that may not be replaced, through links and
+// under the longest names a folder takes.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "platform/simcad/drawing_file.h"
+#include "platform/simcad/svg_view.h"
 #include "simcad_support.h"
 #include "support/file_bytes.h"
 #include "support/scratch_folder.h"
@@ -31,6 +32,19 @@ TEST(DrawingSave, AReadOnlyDrawingIsRefusedWithItsNameAndKeptAsItWas) {
   }
   EXPECT_EQ(testsupport::FileBytes(path), "old");
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
+}
+
+TEST(DrawingSave, APictureOverAReadOnlyFileIsRefusedWithItsName) {
+  testsupport::ScratchFolder folder;
+  const fs::path path = folder / "view.svg";
+  std::ofstream(path) << "old";
+  fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  OneDrawing w;
+  AddBox(*w.drawing, {10, 20, 30});
+  std::string error;
+  EXPECT_FALSE(SaveSvgView(*w.drawing, path, &error));
+  EXPECT_EQ(error, path.string() + ": the file is read-only");
+  EXPECT_EQ(testsupport::FileBytes(path), "old");
 }
 
 TEST(DrawingSave, ASaveThroughALinkWritesTheLinkedDrawing) {
