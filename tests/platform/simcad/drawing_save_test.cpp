@@ -16,35 +16,29 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// As root every file can be written: the file's bits refuse it all the same.
-TEST(DrawingSave, AReadOnlyDrawingIsRefusedWithItsNameAndKeptAsItWas) {
+// As root every file can be written: the files' bits refuse them all the same.
+TEST(DrawingSave, AReadOnlyDrawingOrPictureIsRefusedWithItsNameAndKeptAsItWas) {
   testsupport::ScratchFolder folder;
-  const fs::path path = folder / "drawing.json";
-  std::ofstream(path) << "old";
-  fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const fs::path drawing = folder / "drawing.json";
+  const fs::path picture = folder / "view.svg";
+  for (const fs::path& path : {drawing, picture}) {
+    std::ofstream(path) << "old";
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  }
   OneDrawing w;
   AddBox(*w.drawing, {10, 20, 30});
   try {
-    w.drawing->Save(path);
+    w.drawing->Save(drawing);
     ADD_FAILURE() << "the save went through";
   } catch (const DrawingFileError& e) {
-    EXPECT_EQ(std::string(e.what()), path.string() + ": the file is read-only");
+    EXPECT_EQ(std::string(e.what()), drawing.string() + ": the file is read-only");
   }
-  EXPECT_EQ(testsupport::FileBytes(path), "old");
-  EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
-}
-
-TEST(DrawingSave, APictureOverAReadOnlyFileIsRefusedWithItsName) {
-  testsupport::ScratchFolder folder;
-  const fs::path path = folder / "view.svg";
-  std::ofstream(path) << "old";
-  fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-  OneDrawing w;
-  AddBox(*w.drawing, {10, 20, 30});
   std::string error;
-  EXPECT_FALSE(SaveSvgView(*w.drawing, path, &error));
-  EXPECT_EQ(error, path.string() + ": the file is read-only");
-  EXPECT_EQ(testsupport::FileBytes(path), "old");
+  EXPECT_FALSE(SaveSvgView(*w.drawing, picture, &error));
+  EXPECT_EQ(error, picture.string() + ": the file is read-only");
+  EXPECT_EQ(testsupport::FileBytes(drawing), "old");
+  EXPECT_EQ(testsupport::FileBytes(picture), "old");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 2);
 }
 
 TEST(DrawingSave, ASaveThroughALinkWritesTheLinkedDrawing) {
