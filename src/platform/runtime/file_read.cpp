@@ -42,9 +42,11 @@ FileReader::~FileReader() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-std::optional<std::string> FileReader::ReadAll() {
+std::optional<std::string> FileReader::ReadAll(size_t room) {
   if (fd_ < 0) return std::nullopt;
-  std::string bytes(size_, '\0');
+  std::string bytes;
+  bytes.reserve(size_ + room);
+  bytes.resize(size_);
   const ssize_t n = ReadAt(fd_, bytes.data(), bytes.size(), 0);
   if (n < 0) return std::nullopt;
   bytes.resize(static_cast<size_t>(n));

@@ -24,8 +24,9 @@ class FileReader {
   bool Ok() const { return fd_ >= 0; }
   // The size at the open.
   uint64_t Size() const { return size_; }
-  // The whole content, read into one text of the file's size; nullopt on a read error.
-  std::optional<std::string> ReadAll();
+  // The whole content, read into one text of the file's size with room for `room` more bytes
+  // (so that a reader that adds a little need not move it all); nullopt on a read error.
+  std::optional<std::string> ReadAll(size_t room = 0);
   // Calls `block` with the content from byte `offset` on, in blocks of kBlockSize bytes (the
   // last one shorter), until the end or until it returns false. False on a read error.
   bool ForEachBlock(uint64_t offset, const std::function<bool(std::string_view)>& block);

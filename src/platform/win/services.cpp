@@ -155,6 +155,10 @@ std::optional<ProfileStamp> StampOf(const std::filesystem::path& file) {
 // its time lies further back than a tick, any later change gives it a new time.
 constexpr int64_t kRecentNs = 250'000'000;
 
+// Room kept after a profile file's bytes for the lines a run adds, so that adding them does not
+// move (and for a moment double) the whole file.
+constexpr size_t kProfileRoom = 64 * 1024;
+
 bool IsRecent(const ProfileStamp& stamp) {
   const int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
                           std::chrono::system_clock::now().time_since_epoch())
@@ -290,7 +294,7 @@ ProfileFile* Services::Profile(const std::filesystem::path& file) const {
   const bool same = it != profiles_.end() && it->second->recent && it->second->stamp == *stamp &&
                     SameBytes(reader, it->second->bytes);
   if (!same) {
-    std::optional<std::string> bytes = reader.ReadAll();
+    std::optional<std::string> bytes = reader.ReadAll(kProfileRoom);
     if (!bytes) {
       profiles_.erase(key);
       return nullptr;
