@@ -13,6 +13,27 @@ namespace {
 
 constexpr int32_t kBoxCritical = 16;
 
+std::vector<AtributZamenaRec> AtributRules(const std::vector<std::vector<std::string>>& lines,
+                                           AtributListFields fields) {
+  std::vector<AtributZamenaRec> list(lines.size());
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const std::vector<std::string>& f = lines[i];
+    AtributZamenaRec& entry = list[i];
+    entry.FindValueAtribute = f[0];
+    switch (fields) {
+      case AtributListFields::kFindNewName:
+        entry.NewValue = f[1];
+        entry.NameAtribute = f[2];
+        break;
+      case AtributListFields::kFindNameNew:
+        entry.NameAtribute = f[1];
+        entry.NewValue = f[2];
+        break;
+    }
+  }
+  return list;
+}
+
 }  // namespace
 
 std::vector<std::string> SplitAtSeparator(std::string_view text, std::string_view separator) {
@@ -36,24 +57,7 @@ std::vector<std::string> SplitAtSeparator(std::string_view text, std::string_vie
 
 std::vector<AtributZamenaRec> ParseAtributList(std::string_view bytes, std::string_view separator,
                                                AtributListFields fields) {
-  const std::vector<std::vector<std::string>> lines = ParseListFile(bytes, separator, 3);
-  std::vector<AtributZamenaRec> list(lines.size());
-  for (size_t i = 0; i < lines.size(); ++i) {
-    const std::vector<std::string>& f = lines[i];
-    AtributZamenaRec& entry = list[i];
-    entry.FindValueAtribute = f[0];
-    switch (fields) {
-      case AtributListFields::kFindNewName:
-        entry.NewValue = f[1];
-        entry.NameAtribute = f[2];
-        break;
-      case AtributListFields::kFindNameNew:
-        entry.NameAtribute = f[1];
-        entry.NewValue = f[2];
-        break;
-    }
-  }
-  return list;
+  return AtributRules(ParseListFile(bytes, separator, 3), fields);
 }
 
 bool ReadAtributListFile(Component& c, const std::string& path, std::string_view separator,
@@ -66,7 +70,7 @@ bool ReadAtributListFile(Component& c, const std::string& path, std::string_view
     });
     return false;
   }
-  list = ParseAtributList(ReadListFileBytes(path), separator, fields);
+  list = AtributRules(ReadListFile(path, separator, 3), fields);
   return true;
 }
 

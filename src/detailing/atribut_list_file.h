@@ -14,8 +14,8 @@
 
 namespace velmora {
 
-// Only the first kAtributListLinesRead lines of a list fill their entries; the entries of later
-// lines exist but stay empty.
+// Only the first kAtributListLinesRead lines of a list fill their entries; a list with more
+// lines ends with one empty entry for all of them (settings/list_file.h).
 inline constexpr size_t kAtributListLinesRead = kListFileLinesRead;
 
 // Where the second and third field of a line go: the block-attribute list reads
@@ -31,7 +31,8 @@ std::vector<std::string> SplitAtSeparator(std::string_view text, std::string_vie
 
 // The rules of a list file's content: `bytes` is the whole file, read by ParseListFile
 // (settings/list_file.h: any of the user's encodings, the byte-order mark dropped only when it
-// is one). One entry per line; fields after the third are ignored, a missing field is empty.
+// is one). One entry per line, up to the bound above; fields after the third are ignored, a
+// missing field is empty.
 std::vector<AtributZamenaRec> ParseAtributList(std::string_view bytes, std::string_view separator,
                                                AtributListFields fields);
 

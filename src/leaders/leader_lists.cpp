@@ -37,6 +37,16 @@ std::vector<std::string> SplitNoCase(const std::string& text, std::string_view s
   return pieces;
 }
 
+std::vector<std::pair<std::string, std::string>> LeaderEntries(
+    std::vector<std::vector<std::string>> lines) {
+  std::vector<std::pair<std::string, std::string>> entries;
+  entries.reserve(lines.size());
+  for (std::vector<std::string>& fields : lines) {
+    entries.emplace_back(std::move(fields[0]), std::move(fields[1]));
+  }
+  return entries;
+}
+
 // The common loader: resets the list, reports a missing file, parses the rest.
 template <class Record, class Fill>
 bool LoadList(Component& c, const std::string& path, std::vector<Record>& list, Fill fill) {
@@ -49,7 +59,7 @@ bool LoadList(Component& c, const std::string& path, std::vector<Record>& list, 
     });
     return false;
   }
-  const auto lines = ParseLeaderList(ReadListFileBytes(path), separator);
+  const auto lines = LeaderEntries(ReadListFile(path, separator, 2));
   list.assign(lines.size(), Record{});
   for (size_t i = 0; i < lines.size(); ++i) fill(list[i], lines[i]);
   if (list.empty()) list.assign(1, Record{});
@@ -60,11 +70,7 @@ bool LoadList(Component& c, const std::string& path, std::vector<Record>& list, 
 
 std::vector<std::pair<std::string, std::string>> ParseLeaderList(std::string_view bytes,
                                                                  std::string_view separator) {
-  std::vector<std::pair<std::string, std::string>> entries;
-  for (std::vector<std::string>& fields : ParseListFile(bytes, separator, 2)) {
-    entries.emplace_back(std::move(fields[0]), std::move(fields[1]));
-  }
-  return entries;
+  return LeaderEntries(ParseListFile(bytes, separator, 2));
 }
 
 bool LoadListLeaderAtribut(Component& c) {

@@ -17,7 +17,7 @@ namespace velmora {
 // by ParseListFile (settings/list_file.h): any of the user's encodings, the byte-order mark
 // dropped only when it is one, lines ending at CR LF only, fields split at `separator` without
 // regard to case (an empty separator leaves a line whole). Only the first kListLinesRead lines
-// carry their fields; the entries past them stay empty, one per line.
+// give entries with their fields; a file with more lines ends with one empty entry for the rest.
 inline constexpr size_t kListLinesRead = kListFileLinesRead;
 std::vector<std::pair<std::string, std::string>> ParseLeaderList(std::string_view bytes,
                                                                  std::string_view separator);

@@ -1,11 +1,8 @@
-// The list-file reader: one decode, one pass over the lines, and a separator search on each
-// of the first lines only, so that the time grows with the size of the file.
+// The list-file reader: the form found in one pass, then the lines cut as the bytes come, the
+// first lines kept and split at the separator, the rest only counted as far as they matter.
 #include "settings/list_file.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
+#include "platform/runtime/file_read.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/text_encoding.h"
 
@@ -34,41 +31,87 @@ std::vector<std::string> SplitFields(std::string_view line, const std::u16string
   return fields;
 }
 
+// Keeps the lines of a list as the cutter hands them on.
+class ListLines : public runtime::LineSink {
+ public:
+  ListLines(runtime::Encoding encoding, std::string_view separator, size_t fieldCount)
+      : encoding_(encoding),
+        foldedSeparator_(runtime::FoldUnits(runtime::Utf8ToUtf16(separator))),
+        fieldCount_(fieldCount) {}
+
+  void Content(std::string_view piece) override {
+    if (Keeping()) line_.append(piece);
+  }
+  void End(std::string_view end) override {
+    Add(Keeping() ? runtime::DecodeText(line_, encoding_) : std::string());
+    line_.clear();
+    endsWithBreak_ = !end.empty();
+  }
+
+  // While the lines are still kept with their fields.
+  bool Keeping() const { return lines_.size() < kListFileLinesRead; }
+  // True once the entries are all known: the lines kept, and one line after them.
+  bool Complete() const { return lines_.size() > kListFileLinesRead; }
+
+  std::vector<std::vector<std::string>> Take() {
+    if (endsWithBreak_ && !Complete()) Add({});
+    return std::move(lines_);
+  }
+
+ private:
+  void Add(std::string_view text) {
+    if (Complete()) return;
+    if (Keeping()) {
+      lines_.push_back(SplitFields(text, foldedSeparator_, fieldCount_));
+    } else {
+      lines_.emplace_back(fieldCount_);  // stands for every line after the ones kept
+    }
+  }
+
+  runtime::Encoding encoding_;
+  std::u16string foldedSeparator_;
+  size_t fieldCount_;
+  std::string line_;  // the bytes of the line being cut
+  bool endsWithBreak_ = false;
+  std::vector<std::vector<std::string>> lines_;
+};
+
 }  // namespace
 
 std::vector<std::vector<std::string>> ParseListFile(std::string_view bytes,
-                                                    std::string_view separator,
-                                                    size_t fieldCount) {
+                                                    std::string_view separator, size_t fieldCount) {
   const runtime::TextForm form = runtime::DetectTextForm(bytes);
-  const std::string_view body = bytes.substr(runtime::MarkBytes(form).size());
-  const std::vector<runtime::RawLine> raw =
-      runtime::SplitRawLines(body, form.encoding, runtime::LineBreaks::kCrLf);
-  const bool endsWithBreak = !raw.empty() && !raw.back().end.empty();
-  const std::u16string foldedSeparator = runtime::FoldUnits(runtime::Utf8ToUtf16(separator));
+  ListLines lines(form.encoding, separator, fieldCount);
+  runtime::LineCutter cutter(form.encoding, runtime::LineBreaks::kCrLf, lines);
+  cutter.Feed(bytes.substr(runtime::MarkBytes(form).size()));
+  cutter.Finish();
+  return lines.Take();
+}
 
-  std::vector<std::vector<std::string>> lines;
-  lines.reserve(raw.size() + 1);
-  for (const runtime::RawLine& line : raw) {
-    if (lines.size() < kListFileLinesRead) {
-      lines.push_back(
-          SplitFields(runtime::DecodeText(line.content, form.encoding), foldedSeparator, fieldCount));
-    } else {
-      lines.emplace_back(fieldCount);
-    }
-  }
-  if (endsWithBreak) lines.emplace_back(fieldCount);
-  return lines;
+std::vector<std::vector<std::string>> ReadListFile(const std::string& path,
+                                                   std::string_view separator, size_t fieldCount) {
+  runtime::FileReader file(path);
+  // The form takes every byte of a file without a mark, one block of one with it.
+  runtime::TextFormDetector detector;
+  const bool detected = file.ForEachBlock(0, [&](std::string_view block) {
+    detector.Feed(block);
+    return !detector.Decided();
+  });
+  if (!detected) return {};
+  const runtime::TextForm form = detector.Form();
+  ListLines lines(form.encoding, separator, fieldCount);
+  runtime::LineCutter cutter(form.encoding, runtime::LineBreaks::kCrLf, lines);
+  const bool read = file.ForEachBlock(runtime::MarkBytes(form).size(), [&](std::string_view block) {
+    cutter.Feed(block);
+    return !lines.Complete();
+  });
+  if (!read) return {};
+  if (!lines.Complete()) cutter.Finish();
+  return lines.Take();
 }
 
 std::string ReadListFileBytes(const std::string& path) {
-  // Only a regular file: a pipe or a device put in a list's place would never end.
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(std::filesystem::path(path), ec)) return {};
-  std::ifstream in(std::filesystem::path(path), std::ios::binary);
-  if (!in) return {};
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return {};
-  return bytes;
+  return runtime::FileReader(path).ReadAll().value_or(std::string());
 }
 
 }  // namespace velmora

@@ -70,15 +70,14 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"a", "b", "c"}}}),
     [](const auto& c) { return std::string(c.param.name); });
 
-TEST(ParseAtributList, OnlyTheFirst1001LinesFillTheirEntries) {
+TEST(ParseAtributList, OnlyTheFirst1001LinesFillTheirEntriesAndOneEmptyEntryStandsForTheRest) {
   std::string text;
   for (int i = 0; i < 1500; ++i) text += (i ? "\r\n" : "") + std::to_string(i) + ";n;v";
   const std::vector<AtributZamenaRec> list =
       ParseAtributList(Utf16Bytes(text), ";", AtributListFields::kFindNameNew);
-  ASSERT_EQ(list.size(), 1500u);
+  ASSERT_EQ(list.size(), 1002u);
   EXPECT_EQ(list[1000], (AtributZamenaRec{"1000", "n", "v"}));
   EXPECT_EQ(list[1001], AtributZamenaRec{});
-  EXPECT_EQ(list[1499], AtributZamenaRec{});
 }
 
 }  // namespace

@@ -78,14 +78,13 @@ TEST(ParseLeaderList, KeepsTheFirstCharacterWithoutAMarkAndDropsALoneLastByte) {
   EXPECT_EQ(ParseLeaderList(odd, ";"), (Entries{{"ab", "c"}}));
 }
 
-TEST(ParseLeaderList, KeepsOneEntryPerLineButFillsOnlyTheFirst1001) {
+TEST(ParseLeaderList, FillsOnlyTheFirst1001LinesAndOneEmptyEntryForTheRest) {
   std::string text;
   for (int i = 0; i < 1500; ++i) text += (i ? "\r\n" : "") + std::to_string(i) + ";v";
   const Entries entries = ParseLeaderList(Utf16Bytes(text), ";");
-  ASSERT_EQ(entries.size(), 1500u);
+  ASSERT_EQ(entries.size(), 1002u);
   EXPECT_EQ(entries[1000], (std::pair<std::string, std::string>{"1000", "v"}));
   EXPECT_EQ(entries[1001], (std::pair<std::string, std::string>{}));
-  EXPECT_EQ(entries[1499], (std::pair<std::string, std::string>{}));
 }
 
 TEST(LoadListLeaderAtribut, FillsTagAndTextWithTheWindowsSeparator) {

@@ -3,14 +3,11 @@
 // writing is replaced whole when its stream is closed.
 #include "platform/fso/file_system.h"
 
-#include <unistd.h>
-
 #include <fstream>
-#include <iterator>
 
 #include "platform/runtime/error.h"
+#include "platform/runtime/file_read.h"
 #include "platform/runtime/file_write.h"
-#include "platform/runtime/text.h"
 #include "platform/runtime/text_encoding.h"
 
 namespace fso {
@@ -40,13 +37,34 @@ std::string EncodeUtf16(std::string_view text) {
   return runtime::EncodeText(text, runtime::Encoding::kUtf16Le).value_or(std::string());
 }
 
-// A file the stream may replace: a missing one, or one that is not read-only.
-bool IsWritable(const fs::path& file) {
-  std::error_code ec;
-  if (!fs::exists(file, ec)) return true;
-  const fs::perms perms = fs::status(file, ec).permissions();
-  const fs::perms writeBits = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-  return (perms & writeBits) != fs::perms::none && ::access(file.c_str(), W_OK) == 0;
+// Refuses, with Error 70, a file that may not be written: read-only, a folder or no regular
+// file (runtime::WriteRefusal, which follows links to the file they name).
+void RequireWritable(const fs::path& file) {
+  if (const auto refusal = runtime::WriteRefusal(file)) {
+    Fail(runtime::kErrPermissionDenied, "Permission denied: " + file.string() + ": " + *refusal);
+  }
+}
+
+// The text of a file read for reading: decoded block by block, so that only the text is held,
+// never the bytes as well. Text from outside: ill-formed sequences become U+FFFD here, once.
+std::string ReadText(const fs::path& file, bool unicode) {
+  runtime::FileReader reader(file);
+  if (!reader.Ok()) Fail(runtime::kErrPermissionDenied, "Permission denied");
+  runtime::TextDecoder decoder(unicode ? runtime::Encoding::kUtf16Le : runtime::Encoding::kUtf8);
+  std::string text;
+  // The text of plain ASCII in UTF-16 is half the file, in UTF-8 the whole: room for that at
+  // once, and the rare longer text grows from there.
+  text.reserve(static_cast<size_t>(unicode ? reader.Size() / 2 : reader.Size()));
+  bool first = true;
+  const bool read = reader.ForEachBlock(0, [&](std::string_view block) {
+    if (first && unicode && block.starts_with("\xFF\xFE")) block.remove_prefix(2);
+    first = false;
+    decoder.Feed(block, text);
+    return true;
+  });
+  if (!read) Fail(runtime::kErrPermissionDenied, "Permission denied");
+  decoder.Finish(text);
+  return text;
 }
 
 }  // namespace
@@ -63,7 +81,7 @@ struct TextStream::State {
 
   // A file opened for writing is replaced whole when the stream ends, so that a failure
   // halfway leaves the old file as it was rather than a cut one.
-  bool Commit() { return runtime::WriteFileAtomically(file, written); }
+  bool Commit(std::string* error = nullptr) { return runtime::WriteFileAtomically(file, written, error); }
 };
 
 TextStream::TextStream(std::unique_ptr<State> state) : state_(std::move(state)) {}
@@ -94,8 +112,10 @@ std::string TextStream::ReadAll() {
   VELMORA_CHECK(!state_->closed);
   if (state_->mode != IoMode::ForReading) Fail(runtime::kErrBadFileMode, "Bad file mode");
   if (AtEndOfStream()) Fail(runtime::kErrInputPastEnd, "Input past end of file");
-  std::string rest = state_->content.substr(state_->position);
-  state_->position = state_->content.size();
+  // The whole text is handed over rather than copied.
+  std::string rest = state_->position == 0 ? std::move(state_->content) : state_->content.substr(state_->position);
+  state_->content.clear();
+  state_->position = 0;
   return rest;
 }
 
@@ -106,9 +126,11 @@ void TextStream::Close() {
   state_->closed = true;
   switch (state_->mode) {
     case IoMode::ForReading: return;
-    case IoMode::ForWriting:
-      if (!state_->Commit()) Fail(runtime::kErrPermissionDenied, "Permission denied");
+    case IoMode::ForWriting: {
+      std::string error;
+      if (!state_->Commit(&error)) Fail(runtime::kErrPermissionDenied, "Permission denied: " + error);
       return;
+    }
     case IoMode::ForAppending:
       state_->out.close();
       if (state_->out.fail()) Fail(runtime::kErrPermissionDenied, "Permission denied");
@@ -144,7 +166,7 @@ TextStream FileSystem::CreateTextFile(std::string_view path, bool overwrite, boo
   std::error_code ec;
   if (fs::is_directory(file, ec)) Fail(runtime::kErrPermissionDenied, "Permission denied");
   if (!overwrite && fs::exists(file, ec)) Fail(runtime::kErrFileAlreadyExists, "File already exists");
-  if (!IsWritable(file)) Fail(runtime::kErrPermissionDenied, "Permission denied");
+  RequireWritable(file);
   auto state = std::make_unique<TextStream::State>();
   state->mode = IoMode::ForWriting;
   state->unicode = unicode;
@@ -169,24 +191,16 @@ TextStream FileSystem::OpenTextFile(std::string_view path, IoMode mode, bool cre
       // Only a regular file is read: a pipe or a device would never end.
       if (exists && !fs::is_regular_file(file, ec)) Fail(runtime::kErrPermissionDenied, "Permission denied");
       if (!exists) std::ofstream(file, std::ios::binary);
-      std::ifstream in(file, std::ios::binary);
-      if (!in) Fail(runtime::kErrPermissionDenied, "Permission denied");
-      std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-      // Text from outside: ill-formed sequences become U+FFFD here, once.
-      if (state->unicode) {
-        if (bytes.size() >= 2 && bytes[0] == '\xFF' && bytes[1] == '\xFE') bytes.erase(0, 2);
-        state->content = runtime::DecodeText(bytes, runtime::Encoding::kUtf16Le);
-      } else {
-        state->content = runtime::ToValidUtf8(bytes);
-      }
+      state->content = ReadText(file, state->unicode);
       break;
     }
     case IoMode::ForWriting:
-      if (!IsWritable(file)) Fail(runtime::kErrPermissionDenied, "Permission denied");
+      RequireWritable(file);
       state->file = file;
       if (state->unicode) state->written = "\xFF\xFE";
       break;
     case IoMode::ForAppending: {
+      if (exists) RequireWritable(file);
       const bool empty = !exists || fs::file_size(file, ec) == 0;
       state->out.open(file, std::ios::binary | std::ios::app);
       if (!state->out) Fail(runtime::kErrPermissionDenied, "Permission denied");

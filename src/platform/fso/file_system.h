@@ -64,7 +64,9 @@ class FileSystem {
   // missing, 70 when it cannot be written (a read-only file, at once; a failed write, at Close).
   TextStream CreateTextFile(std::string_view path, bool overwrite, bool unicode) const;
   // Opens a text file. ForWriting drops the old content; create makes a missing file (else
-  // Error 53). Error 76 when the folder is missing, 70 when the file cannot be opened.
+  // Error 53). Error 76 when the folder is missing, 70 when the file cannot be opened (for
+  // writing or appending: a read-only file, at once, the text naming the file). A link is
+  // read and written through to the file it names. Reading decodes the file block by block.
   TextStream OpenTextFile(std::string_view path, IoMode mode, bool create, Tristate format) const;
   // Error 53 when there is no such file.
   File GetFile(std::string_view path) const;

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "platform/runtime/text.h"
 
@@ -74,28 +75,7 @@ void ForEachCodePoint(std::string_view text, F f) {
   }
 }
 
-std::string DecodeUtf16(std::string_view bytes, Encoding encoding) {
-  std::string out;
-  out.reserve(bytes.size() + bytes.size() / 2);
-  const size_t units = bytes.size() / 2;  // a lone last byte is half a unit: dropped
-  for (size_t i = 0; i < units; ++i) {
-    const char16_t unit = UnitAt(bytes, 2 * i, encoding);
-    if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < units) {
-      const char16_t next = UnitAt(bytes, 2 * (i + 1), encoding);
-      if (next >= 0xDC00 && next <= 0xDFFF) {
-        AppendUtf8(out, 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (next - 0xDC00));
-        ++i;
-        continue;
-      }
-    }
-    AppendUtf8(out, unit >= 0xD800 && unit <= 0xDFFF ? kReplacement : unit);
-  }
-  return out;
-}
-
-std::string DecodeWindows1251(std::string_view bytes) {
-  std::string out;
-  out.reserve(bytes.size() * 2);
+void AppendWindows1251(std::string_view bytes, std::string& out) {
   for (const char ch : bytes) {
     const auto code = static_cast<unsigned char>(ch);
     if (code < 0x80) {
@@ -106,7 +86,45 @@ std::string DecodeWindows1251(std::string_view bytes) {
       AppendUtf8(out, kCp1251From80[code - 0x80]);
     }
   }
-  return out;
+}
+
+// The length of the sequence a UTF-8 lead byte begins (1 for a byte that begins none).
+size_t Utf8Length(char lead) {
+  const auto b = static_cast<unsigned char>(lead);
+  return b >= 0xC2 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3 : b >= 0xF0 && b <= 0xF4 ? 4 : 1;
+}
+
+bool IsContinuation(char ch) { return (static_cast<unsigned char>(ch) & 0xC0) == 0x80; }
+
+// How many bytes at the end of `text` begin a UTF-8 sequence that more bytes could complete:
+// the bytes before them end where a sequence ends whenever the text is valid.
+size_t IncompleteUtf8Tail(std::string_view text) {
+  for (size_t k = 1; k <= 3 && k <= text.size(); ++k) {
+    const char b = text[text.size() - k];
+    if (IsContinuation(b)) continue;  // look further back for the byte that leads
+    return Utf8Length(b) > k ? k : 0;
+  }
+  return 0;
+}
+
+// Completes `tail`, an incomplete UTF-8 sequence, with the continuation bytes at the start of
+// `bytes`; returns how many it took. `complete` tells whether the sequence can take no more.
+size_t CompleteUtf8(std::string& tail, std::string_view bytes, bool& complete) {
+  const size_t length = Utf8Length(tail[0]);
+  size_t taken = 0;
+  while (tail.size() < length && taken < bytes.size() && IsContinuation(bytes[taken])) {
+    tail += bytes[taken++];
+  }
+  complete = tail.size() == length || taken < bytes.size();
+  return taken;
+}
+
+void AppendValidUtf8(std::string_view text, std::string& out) {
+  if (IsValidUtf8(text)) {
+    out.append(text);
+  } else {
+    out += ToValidUtf8(text);
+  }
 }
 
 std::optional<char> Windows1251Code(char32_t cp) {
@@ -120,23 +138,50 @@ std::optional<char> Windows1251Code(char32_t cp) {
 
 }  // namespace
 
-TextForm DetectTextForm(std::string_view bytes) {
-  if (bytes.starts_with(kMarkUtf16Le)) return {Encoding::kUtf16Le, true};
-  if (bytes.starts_with(kMarkUtf16Be)) return {Encoding::kUtf16Be, true};
-  if (bytes.starts_with(kMarkUtf8)) return {Encoding::kUtf8, true};
+void TextFormDetector::Feed(std::string_view bytes) {
+  if (head_.size() < 3) head_.append(bytes.substr(0, 3 - head_.size()));
+  if (Decided()) return;
   // A zero byte never belongs to 8-bit text; in UTF-16 the ASCII characters (brackets, "=",
   // the line ends) put one in every other byte. Zeros on one side must clearly outnumber those
   // on the other: a few characters such as U+0100 or U+4E00 have a zero low byte.
   // Every byte counts, a lone last one too, so that lines added to the file in the form it was
   // read in never change what it is read as.
-  size_t zerosLow = 0;
-  size_t zerosHigh = 0;
   for (size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] == '\0') ++(i % 2 == 0 ? zerosLow : zerosHigh);
+    if (bytes[i] == '\0') ++((size_ + i) % 2 == 0 ? zerosLow_ : zerosHigh_);
   }
-  if (zerosHigh > 0 && zerosHigh > 3 * zerosLow) return {Encoding::kUtf16Le, false};
-  if (zerosLow > 0 && zerosLow > 3 * zerosHigh) return {Encoding::kUtf16Be, false};
-  return {IsValidUtf8(bytes) ? Encoding::kUtf8 : Encoding::kWindows1251, false};
+  size_ += bytes.size();
+  if (!utf8_) return;
+  // Valid UTF-8 cut where a sequence ends is valid on both sides, and two valid texts make a
+  // valid one: each block is checked up to its last complete sequence.
+  if (!utf8Tail_.empty()) {
+    bool complete = false;
+    bytes.remove_prefix(CompleteUtf8(utf8Tail_, bytes, complete));
+    if (!complete) return;
+    utf8_ = IsValidUtf8(utf8Tail_);
+    utf8Tail_.clear();
+  }
+  const size_t tail = IncompleteUtf8Tail(bytes);
+  utf8_ = utf8_ && IsValidUtf8(bytes.substr(0, bytes.size() - tail));
+  utf8Tail_ = bytes.substr(bytes.size() - tail);
+}
+
+bool TextFormDetector::Decided() const {
+  return head_.starts_with(kMarkUtf16Le) || head_.starts_with(kMarkUtf16Be) || head_.starts_with(kMarkUtf8);
+}
+
+TextForm TextFormDetector::Form() const {
+  if (head_.starts_with(kMarkUtf16Le)) return {Encoding::kUtf16Le, true};
+  if (head_.starts_with(kMarkUtf16Be)) return {Encoding::kUtf16Be, true};
+  if (head_.starts_with(kMarkUtf8)) return {Encoding::kUtf8, true};
+  if (zerosHigh_ > 0 && zerosHigh_ > 3 * zerosLow_) return {Encoding::kUtf16Le, false};
+  if (zerosLow_ > 0 && zerosLow_ > 3 * zerosHigh_) return {Encoding::kUtf16Be, false};
+  return {utf8_ && IsValidUtf8(utf8Tail_) ? Encoding::kUtf8 : Encoding::kWindows1251, false};
+}
+
+TextForm DetectTextForm(std::string_view bytes) {
+  TextFormDetector detector;
+  detector.Feed(bytes);
+  return detector.Form();
 }
 
 std::string_view MarkBytes(TextForm form) {
@@ -150,14 +195,81 @@ std::string_view MarkBytes(TextForm form) {
   return {};
 }
 
+void TextDecoder::FeedUtf16(std::string_view bytes, std::string& out) {
+  // The units run over carry_ and then bytes, without joining them into one buffer.
+  const size_t carried = carry_.size();
+  const size_t total = carried + bytes.size();
+  const auto byteAt = [&](size_t k) { return k < carried ? carry_[k] : bytes[k - carried]; };
+  const auto unitAt = [&](size_t k) {
+    const char pair[2] = {byteAt(k), byteAt(k + 1)};
+    return UnitAt(std::string_view(pair, 2), 0, encoding_);
+  };
+  size_t at = 0;
+  for (; at + 2 <= total; at += 2) {
+    const char16_t unit = unitAt(at);
+    if (unit >= 0xD800 && unit <= 0xDBFF) {
+      if (at + 4 > total) break;  // its partner may come with the next block
+      const char16_t next = unitAt(at + 2);
+      if (next >= 0xDC00 && next <= 0xDFFF) {
+        AppendUtf8(out, 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (next - 0xDC00));
+        at += 2;
+        continue;
+      }
+    }
+    AppendUtf8(out, unit >= 0xD800 && unit <= 0xDFFF ? kReplacement : unit);
+  }
+  std::string rest;
+  for (size_t k = at; k < total; ++k) rest += byteAt(k);
+  carry_ = std::move(rest);
+}
+
+void TextDecoder::FeedUtf8(std::string_view bytes, std::string& out) {
+  if (!carry_.empty()) {
+    bool complete = false;
+    bytes.remove_prefix(CompleteUtf8(carry_, bytes, complete));
+    if (!complete) return;
+    AppendValidUtf8(carry_, out);
+    carry_.clear();
+  }
+  const size_t tail = IncompleteUtf8Tail(bytes);
+  AppendValidUtf8(bytes.substr(0, bytes.size() - tail), out);
+  carry_ = bytes.substr(bytes.size() - tail);
+}
+
+void TextDecoder::Feed(std::string_view bytes, std::string& out) {
+  switch (encoding_) {
+    case Encoding::kUtf16Le:
+    case Encoding::kUtf16Be: FeedUtf16(bytes, out); return;
+    case Encoding::kUtf8: FeedUtf8(bytes, out); return;
+    case Encoding::kWindows1251: AppendWindows1251(bytes, out); return;
+  }
+}
+
+void TextDecoder::Finish(std::string& out) {
+  switch (encoding_) {
+    case Encoding::kUtf16Le:
+    case Encoding::kUtf16Be:
+      // A high surrogate without its partner is one U+FFFD; half a unit is dropped.
+      if (carry_.size() >= 2) AppendUtf8(out, kReplacement);
+      break;
+    case Encoding::kUtf8: AppendValidUtf8(carry_, out); break;
+    case Encoding::kWindows1251: break;
+  }
+  carry_.clear();
+}
+
 std::string DecodeText(std::string_view bytes, Encoding encoding) {
+  std::string out;
   switch (encoding) {
     case Encoding::kUtf16Le:
-    case Encoding::kUtf16Be: return DecodeUtf16(bytes, encoding);
-    case Encoding::kUtf8: return ToValidUtf8(bytes);
-    case Encoding::kWindows1251: return DecodeWindows1251(bytes);
+    case Encoding::kUtf16Be: out.reserve(bytes.size() + bytes.size() / 2); break;
+    case Encoding::kUtf8: out.reserve(bytes.size()); break;
+    case Encoding::kWindows1251: out.reserve(bytes.size() * 2); break;
   }
-  return {};
+  TextDecoder decoder(encoding);
+  decoder.Feed(bytes, out);
+  decoder.Finish(out);
+  return out;
 }
 
 std::optional<std::string> EncodeText(std::string_view text, Encoding encoding) {
@@ -202,38 +314,103 @@ std::optional<std::string> EncodeText(std::string_view text, Encoding encoding) 
   return std::nullopt;
 }
 
-std::vector<RawLine> SplitRawLines(std::string_view body, Encoding encoding, LineBreaks breaks) {
-  std::vector<RawLine> lines;
-  const size_t unit = IsUtf16(encoding) ? 2 : 1;
-  const auto codeAt = [&](size_t at) -> char16_t {
-    return unit == 2 ? UnitAt(body, at, encoding) : static_cast<char16_t>(static_cast<unsigned char>(body[at]));
-  };
-  const size_t whole = body.size() - body.size() % unit;  // bytes in whole units
-  size_t start = 0;
-  size_t at = 0;
-  while (at < whole) {
-    const char16_t code = codeAt(at);
-    size_t endLength = 0;
-    if (code == u'\r') {
-      const bool lf = at + unit < whole && codeAt(at + unit) == u'\n';
-      if (lf) {
-        endLength = 2 * unit;
-      } else if (breaks == LineBreaks::kAny) {
-        endLength = unit;
-      }
-    } else if (code == u'\n' && breaks == LineBreaks::kAny) {
-      endLength = unit;
-    }
-    if (endLength == 0) {
-      at += unit;
-      continue;
-    }
-    lines.push_back({body.substr(start, at - start), body.substr(at, endLength)});
-    at += endLength;
-    start = at;
+LineCutter::LineCutter(Encoding encoding, LineBreaks breaks, LineSink& sink)
+    : encoding_(encoding), breaks_(breaks), sink_(sink), unit_(IsUtf16(encoding) ? 2 : 1) {
+  switch (encoding) {
+    case Encoding::kUtf16Le:
+      cr_ = std::string_view("\r\0", 2);
+      lf_ = std::string_view("\n\0", 2);
+      crLf_ = std::string_view("\r\0\n\0", 4);
+      return;
+    case Encoding::kUtf16Be:
+      cr_ = std::string_view("\0\r", 2);
+      lf_ = std::string_view("\0\n", 2);
+      crLf_ = std::string_view("\0\r\0\n", 4);
+      return;
+    case Encoding::kUtf8:
+    case Encoding::kWindows1251:
+      cr_ = "\r";
+      lf_ = "\n";
+      crLf_ = "\r\n";
+      return;
   }
-  if (start < body.size()) lines.push_back({body.substr(start), {}});
-  return lines;
+}
+
+void LineCutter::Piece(std::string_view bytes) {
+  if (bytes.empty()) return;
+  sink_.Content(bytes);
+  open_ = true;
+}
+
+void LineCutter::EndLine(std::string_view end) {
+  sink_.End(end);
+  open_ = false;
+}
+
+bool LineCutter::Break(char16_t code, size_t at, size_t next) {
+  if (pendingCr_) {
+    pendingCr_ = false;
+    if (code == u'\n') {
+      EndLine(crLf_);
+      pieceStart_ = next;
+      return true;
+    }
+    // A lone CR: a line end of its own for profile files, a character of the line in lists.
+    if (breaks_ == LineBreaks::kAny) {
+      EndLine(cr_);
+    } else {
+      Piece(cr_);
+    }
+  }
+  const bool lf = code == u'\n' && breaks_ == LineBreaks::kAny;
+  if (code != u'\r' && !lf) return false;
+  Piece(block_.substr(pieceStart_, at - pieceStart_));
+  pieceStart_ = next;
+  if (lf) {
+    EndLine(lf_);
+  } else {
+    pendingCr_ = true;  // CR LF or a lone CR: the next unit tells
+  }
+  return true;
+}
+
+void LineCutter::Feed(std::string_view bytes) {
+  block_ = bytes;
+  pieceStart_ = 0;
+  size_t at = 0;
+  if (!half_.empty() && !bytes.empty()) {
+    // A UTF-16 unit cut between two blocks.
+    joined_[0] = half_[0];
+    joined_[1] = bytes[0];
+    half_.clear();
+    const std::string_view unit(joined_, 2);
+    if (!Break(UnitAt(unit, 0, encoding_), 0, 1)) Piece(unit);
+    pieceStart_ = 1;
+    at = 1;
+  }
+  const size_t whole = at + (bytes.size() - at) / unit_ * unit_;
+  for (; at < whole; at += unit_) {
+    const char16_t code = unit_ == 2 ? UnitAt(bytes, at, encoding_)
+                                     : static_cast<char16_t>(static_cast<unsigned char>(bytes[at]));
+    if (code == u'\r' || code == u'\n' || pendingCr_) Break(code, at, at + unit_);
+  }
+  Piece(bytes.substr(pieceStart_, whole - pieceStart_));
+  if (whole < bytes.size()) half_ = bytes.substr(whole);
+  block_ = {};
+}
+
+void LineCutter::Finish() {
+  if (pendingCr_) {
+    pendingCr_ = false;
+    if (breaks_ == LineBreaks::kAny) {
+      EndLine(cr_);
+    } else {
+      Piece(cr_);
+    }
+  }
+  Piece(half_);
+  half_.clear();
+  if (open_) EndLine({});
 }
 
 DecodedFile DecodeFile(std::string_view bytes) {

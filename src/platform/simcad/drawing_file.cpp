@@ -1472,8 +1472,8 @@ void WriteDrawingFile(Drawing& drawing, const std::filesystem::path& path, const
   // Texts are valid UTF-8 where they were read; a text that is not still saves, each
   // ill-formed byte as U+FFFD. The file is replaced only once the whole text is written.
   const std::string text = root.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
-  std::string error;
-  if (!runtime::WriteFileAtomically(path, text, &error)) throw DrawingFileError(path, "", "cannot write the file: " + error);
+  runtime::TemporaryFileBeside file(path);
+  if (!file.Write(text) || !file.Commit()) throw DrawingFileError(path, "", file.Reason());
 }
 
 void Drawing::Save(const std::filesystem::path& path) {

@@ -167,11 +167,12 @@ void WriteSheet(lxw_worksheet* worksheet, const Sheet& sheet, Formats& formats,
 
 void WriteXlsx(const Book& book, const std::filesystem::path& path) {
   // The workbook is written to a temporary file beside the target and renamed over it only
-  // when complete, so that a failed save leaves the old file as it was.
+  // when complete, so that a failed save leaves the old file as it was. A target that may not
+  // be replaced (read-only) is refused here, before the library is asked to write anything.
   runtime::TemporaryFileBeside temporary(path);
-  if (!temporary.Ok()) Fail(path, "a temporary file cannot be made beside it");
+  if (!temporary.Ok()) Fail(path, temporary.Reason());
   // The library writes the file by its name.
-  if (!temporary.Close()) Fail(path, "a temporary file cannot be made beside it");
+  if (!temporary.Close()) Fail(path, temporary.Reason());
   lxw_workbook* workbook = workbook_new(temporary.Path().c_str());
   if (workbook == nullptr) {
     Fail(path, "the workbook cannot be made");
@@ -191,7 +192,7 @@ void WriteXlsx(const Book& book, const std::filesystem::path& path) {
   }
   const lxw_error error = workbook_close(workbook);
   if (error != LXW_NO_ERROR) Fail(path, lxw_strerror(error));
-  if (!temporary.Commit()) Fail(path, "the file cannot be replaced");
+  if (!temporary.Commit()) Fail(path, temporary.Reason());
 }
 
 }  // namespace simexcel

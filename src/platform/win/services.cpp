@@ -10,11 +10,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <unordered_map>
 
+#include "platform/runtime/file_read.h"
 #include "platform/runtime/file_write.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/text_encoding.h"
@@ -78,27 +77,18 @@ std::string FoldName(std::string_view name) {
 
 }  // namespace
 
-// One line of a profile file: its bytes as they stand in the file (so that a write leaves the
-// lines it does not touch exactly as they were), its line end, and its text as UTF-8.
-struct ProfileLine {
-  std::string bytes;
-  std::string end;
-  std::string text;
+// Where the content of a key's line lies in the file's bytes (its line end not counted).
+struct ProfileKeyLine {
+  size_t at = 0;
+  size_t length = 0;
 };
 
-// A section: its header line (none for the lines before the first header), its lines, and
-// where each key is first found among them.
+// The first section of a name: where a new key goes, and where each key is first found in it.
 struct ProfileSection {
-  std::optional<ProfileLine> header;
-  std::vector<ProfileLine> lines;
-  std::unordered_map<std::string, size_t> keys;  // folded key -> index in lines
-
-  void IndexKeys() {
-    keys.clear();
-    for (size_t i = 0; i < lines.size(); ++i) {
-      if (const auto key = KeyName(lines[i].text)) keys.emplace(FoldName(*key), i);
-    }
-  }
+  // Just after the section's last line that is not blank (its line end included), or after
+  // its header: a new key goes after the last key, before the blank lines that end the section.
+  size_t insertAt = 0;
+  std::unordered_map<std::string, ProfileKeyLine> keys;  // folded key -> its first line
 };
 
 // What identifies one state of a file on disk; a change of content changes one of them.
@@ -111,25 +101,38 @@ struct ProfileStamp {
   bool operator==(const ProfileStamp&) const = default;
 };
 
-// A profile file parsed once and kept until the file changes on disk.
+// A profile file parsed once and kept until the file changes on disk. It holds the file's
+// bytes once, so that a write changes only the line it must, and of its lines only where the
+// section headers and the keys lie: blank lines, comments and later sections of a name already
+// seen cost nothing beyond their bytes.
 struct ProfileFile {
   runtime::TextForm form{runtime::Encoding::kUtf16Le, true};
-  std::vector<ProfileSection> sections{ProfileSection{}};  // [0]: the lines before any header
-  std::unordered_map<std::string, size_t> sectionIndex;     // folded name -> first section
+  std::string bytes{runtime::MarkBytes(form)};
+  std::vector<ProfileSection> sections;                  // in file order
+  std::unordered_map<std::string, size_t> sectionIndex;  // folded name -> index in sections
+  bool lastLineEnded = true;  // the file's last line has its line end (or there is none)
   ProfileStamp stamp;
-  // The file's bytes, kept only while its time is too recent to tell a rewrite within the
-  // same clock tick apart (see Services::Profile).
-  std::optional<std::string> recentBytes;
+  // The file's time is too recent to tell a rewrite within the same clock tick apart (see
+  // Services::Profile): its bytes are compared when it is next read.
+  bool recent = false;
 
-  void IndexSections() {
-    sectionIndex.clear();
-    for (size_t i = 1; i < sections.size(); ++i) {
-      sectionIndex.emplace(FoldName(*SectionName(sections[i].header->text)), i);
-    }
-  }
   ProfileSection* Find(std::string_view section) {
     const auto it = sectionIndex.find(FoldName(TrimBlanks(section)));
     return it == sectionIndex.end() ? nullptr : &sections[it->second];
+  }
+  std::string Text(const ProfileKeyLine& line) const {
+    return runtime::DecodeText(std::string_view(bytes).substr(line.at, line.length), form.encoding);
+  }
+  // Puts `text` in the place of the `removed` bytes at `at`; every position after them moves.
+  void Splice(size_t at, size_t removed, std::string_view text) {
+    bytes.replace(at, removed, text);
+    const auto shift = [&](size_t& position) {
+      if (position >= at + removed) position = position - removed + text.size();
+    };
+    for (ProfileSection& section : sections) {
+      shift(section.insertAt);
+      for (auto& entry : section.keys) shift(entry.second.at);
+    }
   }
 };
 
@@ -152,6 +155,10 @@ std::optional<ProfileStamp> StampOf(const std::filesystem::path& file) {
 // its time lies further back than a tick, any later change gives it a new time.
 constexpr int64_t kRecentNs = 250'000'000;
 
+// Room kept after a profile file's bytes for the lines a run adds, so that adding them does not
+// move (and for a moment double) the whole file.
+constexpr size_t kProfileRoom = 64 * 1024;
+
 bool IsRecent(const ProfileStamp& stamp) {
   const int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
                           std::chrono::system_clock::now().time_since_epoch())
@@ -159,74 +166,86 @@ bool IsRecent(const ProfileStamp& stamp) {
   return now - stamp.modified < kRecentNs || now - stamp.changed < kRecentNs;
 }
 
-std::optional<std::string> ReadBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return bytes;
+// Whether the file holds exactly `bytes`.
+bool SameBytes(runtime::FileReader& reader, std::string_view bytes) {
+  size_t at = 0;
+  bool same = true;
+  const bool read = reader.ForEachBlock(0, [&](std::string_view block) {
+    same = bytes.substr(at, block.size()) == block;
+    at += block.size();
+    return same;
+  });
+  return read && same && at == bytes.size();
 }
 
-ProfileFile ParseProfile(const std::string& bytes) {
+// Indexes the lines of a profile file as the cutter hands them on.
+class ProfileIndexer : public runtime::LineSink {
+ public:
+  explicit ProfileIndexer(ProfileFile& profile)
+      : profile_(profile), at_(runtime::MarkBytes(profile.form).size()) {}
+
+  void Content(std::string_view piece) override { length_ += piece.size(); }
+  void End(std::string_view end) override {
+    const ProfileKeyLine line{at_, length_};
+    const size_t next = at_ + length_ + end.size();
+    const std::string text = profile_.Text(line);
+    if (const auto name = SectionName(text)) {
+      // Only the first section of a name is ever read or written.
+      const bool added = profile_.sectionIndex.emplace(FoldName(*name), profile_.sections.size()).second;
+      section_ = added ? &profile_.sections.emplace_back() : nullptr;
+      if (section_) section_->insertAt = next;
+    } else if (section_ && !TrimBlanks(text).empty()) {
+      section_->insertAt = next;
+      if (const auto key = KeyName(text)) section_->keys.emplace(FoldName(*key), line);
+    }
+    profile_.lastLineEnded = !end.empty();
+    at_ = next;
+    length_ = 0;
+  }
+
+ private:
+  ProfileFile& profile_;
+  ProfileSection* section_ = nullptr;  // the section the lines belong to; none before the first
+  size_t at_;                          // where the current line begins
+  size_t length_ = 0;
+};
+
+ProfileFile ParseProfile(std::string bytes) {
   ProfileFile profile;
   profile.form = runtime::DetectTextForm(bytes);
-  const std::string_view body = std::string_view(bytes).substr(runtime::MarkBytes(profile.form).size());
-  for (const runtime::RawLine& raw :
-       runtime::SplitRawLines(body, profile.form.encoding, runtime::LineBreaks::kAny)) {
-    ProfileLine line{std::string(raw.content), std::string(raw.end),
-                     runtime::DecodeText(raw.content, profile.form.encoding)};
-    if (SectionName(line.text)) {
-      profile.sections.emplace_back().header = std::move(line);
-    } else {
-      profile.sections.back().lines.push_back(std::move(line));
-    }
-  }
-  for (ProfileSection& section : profile.sections) section.IndexKeys();
-  profile.IndexSections();
+  profile.bytes = std::move(bytes);
+  ProfileIndexer indexer(profile);
+  runtime::LineCutter cutter(profile.form.encoding, runtime::LineBreaks::kAny, indexer);
+  cutter.Feed(std::string_view(profile.bytes).substr(runtime::MarkBytes(profile.form).size()));
+  cutter.Finish();
   return profile;
 }
 
-// A new line in the file's encoding, nullopt when the encoding cannot hold its text.
-std::optional<ProfileLine> NewLine(const ProfileFile& profile, std::string text) {
-  auto bytes = runtime::EncodeText(text, profile.form.encoding);
-  auto end = runtime::EncodeText("\r\n", profile.form.encoding);
-  if (!bytes || !end) return std::nullopt;
-  return ProfileLine{std::move(*bytes), std::move(*end), std::move(text)};
+bool IsUtf16(runtime::Encoding encoding) {
+  return encoding == runtime::Encoding::kUtf16Le || encoding == runtime::Encoding::kUtf16Be;
 }
 
-// The file's last line, which gets a line end before anything is added after it.
+// Gives the file's last line its line end before anything is added after it.
 void EndLastLine(ProfileFile& profile) {
-  for (auto section = profile.sections.rbegin(); section != profile.sections.rend(); ++section) {
-    ProfileLine* last = !section->lines.empty() ? &section->lines.back()
-                        : section->header       ? &*section->header
-                                                : nullptr;
-    if (!last) continue;
-    if (last->end.empty()) {
-      // Half a UTF-16 unit at the very end would shift every later unit: it goes.
-      if (last->bytes.size() % 2 == 1 && (profile.form.encoding == runtime::Encoding::kUtf16Le ||
-                                          profile.form.encoding == runtime::Encoding::kUtf16Be)) {
-        last->bytes.pop_back();
+  if (profile.lastLineEnded) return;
+  // Half a UTF-16 unit at the very end would shift every later unit: it goes.
+  if (IsUtf16(profile.form.encoding) &&
+      (profile.bytes.size() - runtime::MarkBytes(profile.form).size()) % 2 == 1) {
+    profile.bytes.pop_back();
+    for (ProfileSection& section : profile.sections) {
+      for (auto& entry : section.keys) {
+        ProfileKeyLine& line = entry.second;
+        line.length = std::min(line.length, profile.bytes.size() - line.at);
       }
-      last->end = *runtime::EncodeText("\r\n", profile.form.encoding);
     }
-    return;
   }
-}
-
-std::string ProfileBytes(const ProfileFile& profile) {
-  std::string bytes(runtime::MarkBytes(profile.form));
-  for (const ProfileSection& section : profile.sections) {
-    if (section.header) bytes += section.header->bytes + section.header->end;
-    for (const ProfileLine& line : section.lines) bytes += line.bytes + line.end;
+  // A section whose last line this is takes its next key after the new line end.
+  const size_t cut = profile.bytes.size();
+  profile.bytes += *runtime::EncodeText("\r\n", profile.form.encoding);
+  for (ProfileSection& section : profile.sections) {
+    if (section.insertAt >= cut) section.insertAt = profile.bytes.size();
   }
-  return bytes;
-}
-
-// A file that the user marked read-only is not replaced, as the profile functions refuse it.
-bool IsReadOnly(const std::filesystem::path& file) {
-  struct stat st {};
-  if (::stat(file.c_str(), &st) != 0) return false;
-  return (st.st_mode & 0222) == 0 || ::access(file.c_str(), W_OK) != 0;
+  profile.lastLineEnded = true;
 }
 
 // ---- Message boxes ----
@@ -265,30 +284,28 @@ ProfileFile* Services::Profile(const std::filesystem::path& file) const {
     return nullptr;
   }
   auto it = profiles_.find(key);
-  if (it != profiles_.end() && it->second->stamp == *stamp && !it->second->recentBytes) {
+  if (it != profiles_.end() && it->second->stamp == *stamp && !it->second->recent) {
     return it->second.get();
   }
-  std::optional<std::string> bytes = ReadBytes(file);
-  if (!bytes) {
-    profiles_.erase(key);
-    return nullptr;
-  }
   // Read again after the file's time has changed, or while its time is too recent to tell:
-  // unchanged bytes keep what was parsed.
-  const bool same = it != profiles_.end() && it->second->recentBytes &&
-                    it->second->stamp == *stamp && *it->second->recentBytes == *bytes;
+  // unchanged bytes keep what was parsed. They are compared block by block, so that the file
+  // is not held twice.
+  runtime::FileReader reader(file);
+  const bool same = it != profiles_.end() && it->second->recent && it->second->stamp == *stamp &&
+                    SameBytes(reader, it->second->bytes);
   if (!same) {
+    std::optional<std::string> bytes = reader.ReadAll(kProfileRoom);
+    if (!bytes) {
+      profiles_.erase(key);
+      return nullptr;
+    }
     ++profileParses_;
-    auto parsed = std::make_unique<ProfileFile>(ParseProfile(*bytes));
+    auto parsed = std::make_unique<ProfileFile>(ParseProfile(std::move(*bytes)));
     it = profiles_.insert_or_assign(key, std::move(parsed)).first;
   }
   ProfileFile& profile = *it->second;
   profile.stamp = *stamp;
-  if (IsRecent(*stamp)) {
-    profile.recentBytes = std::move(bytes);
-  } else {
-    profile.recentBytes.reset();
-  }
+  profile.recent = IsRecent(*stamp);
   return &profile;
 }
 
@@ -301,7 +318,7 @@ int32_t Services::GetPrivateProfileString(std::string_view section, std::string_
   if (ProfileFile* profile = Profile(file)) {
     if (ProfileSection* s = profile->Find(section)) {
       if (const auto line = s->keys.find(FoldName(TrimBlanks(key))); line != s->keys.end()) {
-        value = StoredValue(s->lines[line->second].text);
+        value = StoredValue(profile->Text(line->second));
         found = true;
       }
     }
@@ -320,19 +337,26 @@ int32_t Services::GetPrivateProfileString(std::string_view section, std::string_
   return static_cast<int32_t>(units.size());
 }
 
+bool Services::ProfileWriteFailed(std::string text) {
+  if (std::find(profileWriteErrors_.begin(), profileWriteErrors_.end(), text) == profileWriteErrors_.end()) {
+    profileWriteErrors_.push_back(std::move(text));
+  }
+  return false;
+}
+
 bool Services::WritePrivateProfileString(std::string_view section, std::string_view key,
                                          std::string_view value,
                                          const std::filesystem::path& file) {
   const std::string path = file.string();
+  // A read-only file (or a folder in its place) is refused before anything changes.
+  if (const auto refusal = runtime::WriteRefusal(file)) return ProfileWriteFailed(path + ": " + *refusal);
   std::error_code ec;
   ProfileFile* profile = Profile(file);
   std::unique_ptr<ProfileFile> created;
   if (!profile) {
-    if (std::filesystem::exists(file, ec)) return false;  // there but unreadable
+    if (std::filesystem::exists(file, ec)) return ProfileWriteFailed(path + ": cannot read it");
     created = std::make_unique<ProfileFile>();  // a new file: UTF-16LE with the mark
     profile = created.get();
-  } else if (IsReadOnly(file)) {
-    return false;
   }
   // Everything is encoded before the parsed file changes, so that a text the file's encoding
   // cannot hold leaves both the file and what was parsed as they are.
@@ -340,47 +364,50 @@ bool Services::WritePrivateProfileString(std::string_view section, std::string_v
   const auto keyLine = s ? s->keys.find(FoldName(TrimBlanks(key))) : decltype(s->keys)::iterator{};
   const bool replace = s && keyLine != s->keys.end();
   const std::string pair =
-      (replace ? *KeyName(s->lines[keyLine->second].text) : std::string(key)) + "=" + std::string(value);
-  std::optional<ProfileLine> line = NewLine(*profile, pair);
-  std::optional<ProfileLine> header;
-  if (!s) header = NewLine(*profile, "[" + std::string(section) + "]");
-  if (!line || (!s && !header)) return false;
+      (replace ? *KeyName(profile->Text(keyLine->second)) : std::string(key)) + "=" + std::string(value);
+  const std::string headerText = "[" + std::string(section) + "]";
+  const std::optional<std::string> line = runtime::EncodeText(pair, profile->form.encoding);
+  const std::optional<std::string> header =
+      s ? std::optional<std::string>("") : runtime::EncodeText(headerText, profile->form.encoding);
+  const std::string lineEnd = *runtime::EncodeText("\r\n", profile->form.encoding);
+  if (!line || !header) {
+    return ProfileWriteFailed(path + ": the file's encoding has no code for a character of the text");
+  }
 
   if (replace) {
     // Keep the key as it is spelled in the file, and the line's own end.
-    ProfileLine& old = s->lines[keyLine->second];
-    old.bytes = std::move(line->bytes);
-    old.text = std::move(line->text);
+    const ProfileKeyLine old = keyLine->second;
+    profile->Splice(old.at, old.length, *line);
+    keyLine->second.length = line->size();
   } else if (s) {
     // After the section's last key, before the blank lines that end it.
-    size_t at = s->lines.size();
-    while (at > 0 && TrimBlanks(s->lines[at - 1].text).empty()) --at;
-    if (at == s->lines.size()) {
-      ProfileSection* last = &profile->sections.back();
-      if (last == s) EndLastLine(*profile);
-    }
-    s->lines.insert(s->lines.begin() + static_cast<std::ptrdiff_t>(at), std::move(*line));
-    s->IndexKeys();
+    if (s->insertAt == profile->bytes.size()) EndLastLine(*profile);
+    const size_t at = s->insertAt;
+    profile->Splice(at, 0, *line + lineEnd);
+    s->keys.emplace(FoldName(*KeyName(pair)), ProfileKeyLine{at, line->size()});
   } else {
     EndLastLine(*profile);
-    ProfileSection& added = profile->sections.emplace_back();
-    added.header = std::move(*header);
-    added.lines.push_back(std::move(*line));
-    added.IndexKeys();
-    profile->IndexSections();
+    profile->bytes += *header + lineEnd;
+    const size_t at = profile->bytes.size();
+    profile->bytes += *line + lineEnd;
+    if (profile->sectionIndex.emplace(FoldName(*SectionName(headerText)), profile->sections.size()).second) {
+      ProfileSection& added = profile->sections.emplace_back();
+      added.insertAt = profile->bytes.size();
+      added.keys.emplace(FoldName(*KeyName(pair)), ProfileKeyLine{at, line->size()});
+    }
   }
 
-  const std::string bytes = ProfileBytes(*profile);
   // A file without a mark is known by its bytes: in 8-bit text with stray zero bytes, a
   // written line can move the zeros so that the file would read as UTF-16 afterwards, and every
   // setting in it would be lost. Such a write is refused and the file left as it was.
-  if (runtime::DetectTextForm(bytes) != profile->form) {
+  if (runtime::DetectTextForm(profile->bytes) != profile->form) {
     profiles_.erase(path);
-    return false;
+    return ProfileWriteFailed(path + ": the text would make the file read in another encoding");
   }
-  if (!runtime::WriteFileAtomically(file, bytes)) {
+  std::string error;
+  if (!runtime::WriteFileAtomically(file, profile->bytes, &error)) {
     profiles_.erase(path);  // what was parsed no longer matches the file: read it afresh
-    return false;
+    return ProfileWriteFailed(error);
   }
   // A text with a line break, or a key line that reads as a section header, parses back
   // otherwise than it was added: the next read parses the file as it now stands.
@@ -394,11 +421,7 @@ bool Services::WritePrivateProfileString(std::string_view section, std::string_v
   ProfileFile& saved = *profiles_.at(path);
   if (const auto stamp = StampOf(file)) {
     saved.stamp = *stamp;
-    if (IsRecent(*stamp)) {
-      saved.recentBytes = bytes;
-    } else {
-      saved.recentBytes.reset();
-    }
+    saved.recent = IsRecent(*stamp);
   } else {
     profiles_.erase(path);
   }

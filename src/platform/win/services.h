@@ -92,6 +92,10 @@ class Services {
   // (missing folder, read-only) or its 8-bit encoding has no code for a character of the text.
   bool WritePrivateProfileString(std::string_view section, std::string_view key,
                                  std::string_view value, const std::filesystem::path& file);
+  // Why profile writes failed, as the system's error state would tell it: each distinct text
+  // once, in the order they first occurred, each naming the file ("/cfg/UniZolvex.ini: the
+  // file is read-only").
+  const std::vector<std::string>& ProfileWriteErrors() const { return profileWriteErrors_; }
 
   // ---- Environment ----
   // A variable set or cleared on this object hides the process environment; names compare
@@ -143,9 +147,12 @@ class Services {
   std::optional<std::string> LookUpVariable(std::string_view name) const;
   // The parsed file, read afresh when it changed on disk; null when it cannot be read.
   ProfileFile* Profile(const std::filesystem::path& file) const;
+  // Records `text` among ProfileWriteErrors; false.
+  bool ProfileWriteFailed(std::string text);
 
   mutable std::map<std::string, std::unique_ptr<ProfileFile>> profiles_;  // by path
   mutable size_t profileParses_ = 0;
+  std::vector<std::string> profileWriteErrors_;
 
   std::map<std::string, std::optional<std::string>> environment_;  // upper-case names
   std::vector<MessageBoxCall> messageBoxes_;

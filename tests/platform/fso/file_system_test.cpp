@@ -6,6 +6,8 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "platform/fso/file_system.h"
 #include "platform/runtime/error.h"
@@ -105,13 +107,39 @@ TEST_F(FileSystemTest, AFileBeingWrittenKeepsItsOldContentUntilClosed) {
   EXPECT_EQ(ReadBytes(PathOf("News.ini")), std::string("\xFF\xFEo\0l\0d\0", 8));
   out.Close();
   EXPECT_EQ(ReadBytes(PathOf("News.ini")), std::string("\xFF\xFEn\0e\0w\0", 8));
-  // A read-only file is refused at once and left as it was.
+}
+
+// Refused at once, for writing and for appending alike, and left as it was; the error names
+// the file. As root, too, the file's bits refuse it.
+TEST_F(FileSystemTest, AReadOnlyFileIsNeverWritten) {
+  const std::string before("\xFF\xFEn\0e\0w\0", 8);
+  std::ofstream(PathOf("News.ini"), std::ios::binary) << before;
   fs::permissions(PathOf("News.ini"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-  EXPECT_EQ(ErrorOf([&] { fso_.OpenTextFile(PathOf("News.ini"), IoMode::ForWriting, true, Tristate::Unicode); }),
-            runtime::kErrPermissionDenied);
-  EXPECT_EQ(ErrorOf([&] { fso_.CreateTextFile(PathOf("News.ini"), true, true); }),
-            runtime::kErrPermissionDenied);
-  EXPECT_EQ(ReadBytes(PathOf("News.ini")), std::string("\xFF\xFEn\0e\0w\0", 8));
+  const std::vector<std::function<void()>> writes{
+      [&] { fso_.OpenTextFile(PathOf("News.ini"), IoMode::ForWriting, true, Tristate::Unicode); },
+      [&] { fso_.OpenTextFile(PathOf("News.ini"), IoMode::ForAppending, true, Tristate::Unicode).Write("more"); },
+      [&] { fso_.CreateTextFile(PathOf("News.ini"), true, true); }};
+  for (const auto& write : writes) {
+    try {
+      write();
+      ADD_FAILURE() << "the write went through";
+    } catch (const runtime::Error& e) {
+      EXPECT_EQ(e.Number(), runtime::kErrPermissionDenied);
+      EXPECT_EQ(e.Description(), "Permission denied: " + PathOf("News.ini") + ": the file is read-only");
+    }
+  }
+  EXPECT_EQ(ReadBytes(PathOf("News.ini")), before);
+}
+
+TEST_F(FileSystemTest, ATextFileIsWrittenThroughALink) {
+  fs::create_directory(PathOf("real"));
+  std::ofstream(PathOf("real/News.ini")) << "old";
+  fs::create_symlink("real/News.ini", PathOf("News.ini"));
+  fso::TextStream out = fso_.OpenTextFile(PathOf("News.ini"), IoMode::ForWriting, true, Tristate::Unicode);
+  out.Write("new");
+  out.Close();
+  EXPECT_TRUE(fs::is_symlink(PathOf("News.ini")));
+  EXPECT_EQ(ReadBytes(PathOf("real/News.ini")), std::string("\xFF\xFEn\0e\0w\0", 8));
 }
 
 TEST_F(FileSystemTest, ReportsEachFailureByItsNumber) {

@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
+
+#include "platform/runtime/text.h"
 
 namespace {
 
@@ -69,22 +73,119 @@ TEST(EncodeText, WritesBackTheBytesItRead) {
   EXPECT_EQ(runtime::EncodeText("K=日本", Encoding::kWindows1251), std::nullopt);
 }
 
-TEST(SplitRawLines, CutsAtWholeUnitsAndKeepsEachLineEnd) {
+// ---- Block by block ----
+
+// A file's bytes as they reach a reader: blocks of `size` bytes (the last one shorter).
+std::vector<std::string_view> Blocks(std::string_view bytes, size_t size) {
+  std::vector<std::string_view> blocks;
+  for (size_t at = 0; at < bytes.size(); at += size) blocks.push_back(bytes.substr(at, size));
+  return blocks;
+}
+
+// Texts whose characters, surrogate pairs, line ends and ill-formed sequences a block border
+// may cut anywhere.
+const std::vector<std::pair<Encoding, std::string>> kCutTexts{
+    {Encoding::kUtf16Le, std::string("K\0=\0\x16\x04\x3D\xD8\x00\xDE\r\0\n\0\x00\xDC" "a\0\x00\xD8", 20)},
+    {Encoding::kUtf16Be, std::string("\x04\x16\xD8\x3D\xDE\x00\0\r\0\n\xD8\x00", 12)},
+    {Encoding::kUtf8, "K=\xD0\x96\xF0\x9F\x98\x80\r\n\xE2\x82" "A\xF0\x9F\x98\xE0\x80\x80\xC3"},
+    {Encoding::kWindows1251, "K=\xC6\xF3\xEA\r\n\xB9"},
+};
+
+TEST(TextFormDetector, GivesTheFormOfTheWholeWhereverTheBlocksAreCut) {
+  const std::vector<std::string> files{
+      std::string("\xFF\xFE[\0", 4), "\xEF\xBB\xBF[S]", std::string("[\0S\0]\0", 6),
+      std::string("\0[\0S\0]", 6), "K=\xD0\x96\xD1\x83\xD0\xBA", "K=\xC6\xF3\xEA",
+      "K=\xF0\x9F\x98", "K=\xE2\x82" "A", "\xEF\xBB"};
+  for (const std::string& file : files) {
+    for (size_t size = 1; size <= file.size(); ++size) {
+      runtime::TextFormDetector detector;
+      for (const std::string_view block : Blocks(file, size)) detector.Feed(block);
+      EXPECT_EQ(detector.Form(), runtime::DetectTextForm(file)) << file << " in blocks of " << size;
+    }
+  }
+  // Valid UTF-8 cut inside its characters is still UTF-8; a cut sequence that never completes
+  // is not.
+  EXPECT_EQ(runtime::DetectTextForm("K=\xD0\x96"), (TextForm{Encoding::kUtf8, false}));
+  EXPECT_EQ(runtime::DetectTextForm("K=\xF0\x9F\x98"), (TextForm{Encoding::kWindows1251, false}));
+}
+
+TEST(TextDecoder, DecodesBlocksAsTheWhole) {
+  for (const auto& [encoding, text] : kCutTexts) {
+    const std::string whole = runtime::DecodeText(text, encoding);
+    EXPECT_TRUE(runtime::IsValidUtf8(whole));
+    for (size_t size = 1; size <= text.size(); ++size) {
+      runtime::TextDecoder decoder(encoding);
+      std::string out;
+      for (const std::string_view block : Blocks(text, size)) decoder.Feed(block, out);
+      decoder.Finish(out);
+      EXPECT_EQ(out, whole) << "blocks of " << size;
+    }
+  }
+}
+
+struct CutLine {
+  std::string content;
+  std::string end;
+  bool operator==(const CutLine&) const = default;
+};
+
+class LineCollector : public runtime::LineSink {
+ public:
+  void Content(std::string_view piece) override {
+    EXPECT_FALSE(piece.empty());
+    current_.append(piece);
+  }
+  void End(std::string_view end) override {
+    lines.push_back({current_, std::string(end)});
+    current_.clear();
+  }
+  std::vector<CutLine> lines;
+
+ private:
+  std::string current_;
+};
+
+std::vector<CutLine> Cut(std::string_view body, Encoding encoding, runtime::LineBreaks breaks,
+                         size_t blockSize) {
+  LineCollector collector;
+  runtime::LineCutter cutter(encoding, breaks, collector);
+  for (const std::string_view block : Blocks(body, blockSize)) cutter.Feed(block);
+  cutter.Finish();
+  return collector.lines;
+}
+
+TEST(LineCutter, CutsAtWholeUnitsAndKeepsEachLineEnd) {
   using runtime::LineBreaks;
   // U+0D0A in UTF-16LE is the bytes 0A 0D: no line end inside it.
   const std::string body("a\0\x0A\x0D\r\0\n\0b\0\n\0c\0", 14);
-  const auto lines = runtime::SplitRawLines(body, Encoding::kUtf16Le, LineBreaks::kAny);
-  ASSERT_EQ(lines.size(), 3u);
-  EXPECT_EQ(lines[0].content, std::string("a\0\x0A\x0D", 4));
-  EXPECT_EQ(lines[0].end, std::string("\r\0\n\0", 4));
-  EXPECT_EQ(lines[1].end, std::string("\n\0", 2));
-  EXPECT_EQ(lines[2].content, std::string("c\0", 2));
-  EXPECT_EQ(lines[2].end, "");
-  // List files: only CR LF ends a line.
-  const auto crlf = runtime::SplitRawLines("a\nb\rc\r\n", Encoding::kUtf8, LineBreaks::kCrLf);
-  ASSERT_EQ(crlf.size(), 1u);
-  EXPECT_EQ(crlf[0].content, "a\nb\rc");
-  EXPECT_TRUE(runtime::SplitRawLines("", Encoding::kUtf8, LineBreaks::kAny).empty());
+  EXPECT_EQ(Cut(body, Encoding::kUtf16Le, LineBreaks::kAny, body.size()),
+            (std::vector<CutLine>{{std::string("a\0\x0A\x0D", 4), std::string("\r\0\n\0", 4)},
+                                  {std::string("b\0", 2), std::string("\n\0", 2)},
+                                  {std::string("c\0", 2), ""}}));
+  // Profile files end lines at a lone CR too; list files only at CR LF.
+  EXPECT_EQ(Cut("a\rb\r\r\n", Encoding::kUtf8, LineBreaks::kAny, 6),
+            (std::vector<CutLine>{{"a", "\r"}, {"b", "\r"}, {"", "\r\n"}}));
+  EXPECT_EQ(Cut("a\nb\rc\r\n\r", Encoding::kUtf8, LineBreaks::kCrLf, 8),
+            (std::vector<CutLine>{{"a\nb\rc", "\r\n"}, {"\r", ""}}));
+  // A lone last byte of UTF-16 stays in the last line.
+  EXPECT_EQ(Cut(std::string("a\0\r\0x", 5), Encoding::kUtf16Le, LineBreaks::kAny, 5),
+            (std::vector<CutLine>{{std::string("a\0", 2), std::string("\r\0", 2)}, {"x", ""}}));
+  EXPECT_TRUE(Cut("", Encoding::kUtf8, LineBreaks::kAny, 1).empty());
+}
+
+TEST(LineCutter, CutsBlocksAsTheWhole) {
+  using runtime::LineBreaks;
+  std::vector<std::pair<Encoding, std::string>> bodies = kCutTexts;
+  bodies.emplace_back(Encoding::kUtf16Be, std::string("\0a\0\r\0\r\0\n\0\n\x0D\x0A\0\r", 14));
+  bodies.emplace_back(Encoding::kUtf8, "\r\r\n\n\ra\r");
+  for (const auto& [encoding, body] : bodies) {
+    for (const LineBreaks breaks : {LineBreaks::kAny, LineBreaks::kCrLf}) {
+      const std::vector<CutLine> whole = Cut(body, encoding, breaks, body.size());
+      for (size_t size = 1; size < body.size(); ++size) {
+        EXPECT_EQ(Cut(body, encoding, breaks, size), whole) << "blocks of " << size;
+      }
+    }
+  }
 }
 
 }  // namespace

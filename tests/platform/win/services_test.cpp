@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "platform/runtime/text.h"
 #include "platform/runtime/text_encoding.h"
@@ -381,6 +384,37 @@ TEST(ProfileCacheTest, WhatAWriteKeepsReadsAsTheFileDoes) {
   }
 }
 
+// Writes that lengthen, shorten and add lines before others move what the object keeps of
+// the later lines: after each, every key reads as a fresh parse of the file reads it, and the
+// file holds exactly the lines written. A second section of a name is never written.
+TEST(ProfileCacheTest, WritesKeepEveryLaterLineWhereTheFileHasIt) {
+  testsupport::ScratchFolder folder;
+  const fs::path file = folder / "UniZolvex.ini";
+  WriteBytes(file, Utf16Bytes("; comment\r\n[A]\r\na=1\r\n\r\n[B]\r\nb=2\r\n  \r\n[a]\r\nc=3\r\n[D]\r\nd=4"));
+  win::Services services;
+  const std::vector<std::array<const char*, 3>> writes{
+      {"A", "a", "a much longer value"}, {"B", "b", ""},     {"A", "new", "n"}, {"D", "d", "44"},
+      {"B", "b2", "x"},                  {"E", "e", "5"},    {"D", "d2", "z"},  {"A", "a", "s"},
+      {"E", "e", "a value longer still"}, {"a", "c", "first A"}};
+  for (const auto& [section, key, value] : writes) {
+    ASSERT_TRUE(services.WritePrivateProfileString(section, key, value, file));
+    win::Services fresh;
+    for (const char* s : {"A", "B", "D", "E"}) {
+      for (const char* k : {"a", "b", "c", "d", "new", "b2", "e", "d2"}) {
+        std::string kept;
+        std::string parsed;
+        services.GetPrivateProfileString(s, k, "none", kept, 512, file);
+        fresh.GetPrivateProfileString(s, k, "none", parsed, 512, file);
+        EXPECT_EQ(kept, parsed) << "[" << s << "] " << k << " after " << section << "." << key;
+      }
+    }
+  }
+  EXPECT_EQ(ReadBytes(file), Utf16Bytes("; comment\r\n[A]\r\na=s\r\nnew=n\r\nc=first A\r\n\r\n"
+                                        "[B]\r\nb=\r\nb2=x\r\n  \r\n[a]\r\nc=3\r\n"
+                                        "[D]\r\nd=44\r\nd2=z\r\n[E]\r\ne=a value longer still\r\n"));
+  EXPECT_EQ(services.ProfileParses(), 1u);
+}
+
 TEST(ProfileCacheTest, AnOldFileIsTrustedByItsSizeAndTimes) {
   testsupport::ScratchFolder folder;
   const fs::path file = folder / "UniZolvex.ini";
@@ -398,7 +432,8 @@ TEST(ProfileCacheTest, AnOldFileIsTrustedByItsSizeAndTimes) {
   EXPECT_EQ(services.ProfileParses(), 2u);
 }
 
-TEST(ProfileWriteTest, LeavesAReadOnlyFileUntouched) {
+// The refusal is kept where the caller can report it; as root, too, the file's bits refuse.
+TEST(ProfileWriteTest, LeavesAReadOnlyFileUntouchedAndSaysWhy) {
   testsupport::ScratchFolder folder;
   const fs::path file = folder / "UniZolvex.ini";
   const std::string before = Utf16Bytes("[S]\r\nK=1\r\n");
@@ -406,7 +441,24 @@ TEST(ProfileWriteTest, LeavesAReadOnlyFileUntouched) {
   fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   win::Services services;
   EXPECT_FALSE(services.WritePrivateProfileString("S", "K", "2", file));
+  EXPECT_FALSE(services.WritePrivateProfileString("S", "L", "3", file));
   EXPECT_EQ(ReadBytes(file), before);
+  EXPECT_EQ(services.ProfileWriteErrors(), std::vector<std::string>{file.string() + ": the file is read-only"});
+  std::string buffer;
+  services.GetPrivateProfileString("S", "K", "", buffer, 512, file);
+  EXPECT_EQ(buffer, "1");
+}
+
+TEST(ProfileWriteTest, WritesThroughALinkToTheSettingsFile) {
+  testsupport::ScratchFolder folder;
+  fs::create_directories(folder / "synced");
+  WriteBytes(folder / "synced" / "UniZolvex.ini", Utf16Bytes("[S]\r\nK=1\r\n"));
+  fs::create_symlink("synced/UniZolvex.ini", folder / "UniZolvex.ini");
+  win::Services services;
+  EXPECT_TRUE(services.WritePrivateProfileString("S", "K", "2", folder / "UniZolvex.ini"));
+  EXPECT_EQ(fs::read_symlink(folder / "UniZolvex.ini"), "synced/UniZolvex.ini");
+  EXPECT_EQ(ReadBytes(folder / "synced" / "UniZolvex.ini"), Utf16Bytes("[S]\r\nK=2\r\n"));
+  EXPECT_TRUE(services.ProfileWriteErrors().empty());
 }
 
 // ---- Environment ----
