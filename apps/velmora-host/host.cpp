@@ -366,7 +366,10 @@ void Session::Stop() {
     out_ << "settings: not saved: "
          << Printable(problem.empty() ? "the settings folder was not usable at the start" : problem)
          << "\n";
+    return;
   }
+  // Settings files the run could not write (read-only, say), each once, naming the file.
+  for (const std::string& error : win_.ProfileWriteErrors()) out_ << "settings: not saved: " << Printable(error) << "\n";
 }
 
 namespace {

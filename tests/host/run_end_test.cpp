@@ -1,7 +1,7 @@
 // How a run of the launcher stand-in ends: every file it writes has its line, saved or not, a
 // failed save does not keep the others from being saved, a bad line still stops the component
 // and saves what the run made, a settings folder that cannot be made is said at start and at
-// stop, and --fresh starts from settings of its own that are gone afterwards.
+// stop, a settings file that cannot be written at stop, and --fresh starts from settings of its own that are gone afterwards.
 #include <cstdlib>
 #include <fstream>
 
@@ -70,6 +70,22 @@ TEST(RunEnd, ASettingsFolderThatCannotBeMadeIsSaidAtStartAndAtStop) {
       << run.out;
   HostRun usable(kTwoBoxes, "stop");
   EXPECT_TRUE(usable.LinesStartingWith("settings: ").empty()) << usable.out;
+}
+
+TEST(RunEnd, ASettingsFileThatCannotBeWrittenIsSaidAtStop) {
+  // A first run makes the settings file; made read-only, the next run's stop cannot write it.
+  testsupport::ScratchFolder appData;
+  HostRun(kTwoBoxes, "stop", {"--appdata", appData.Path().string()});
+  const fs::path file = appData / "Korvane" / "UniZolvex.ini";
+  ASSERT_TRUE(fs::is_regular_file(file));
+  fs::permissions(file, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  HostRun run(kTwoBoxes, "click OknoZolvex.Option_TipObject(2)\nstop", {"--appdata", appData.Path().string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.LinesStartingWith("settings: "),
+            std::vector<std::string>{"settings: not saved: " + file.string() + ": the file is read-only"})
+      << run.out;
+  fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
 }
 
 TEST(RunEnd, FreshSettingsAreTheDefaultsEveryTimeAndLeaveNothingBehind) {
