@@ -2,9 +2,9 @@
 // written one by one, and left running and visible with the unsaved workbook.
 #include "tables/export_excel.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/excel/excel.h"
@@ -36,13 +36,13 @@ excel::WorksheetPtr FirstSheet(const excel::ApplicationPtr& app) {
   return Must(Must(app).Sheets()).Item(1);
 }
 
-// Writes one cell; false when Excel refused it. A text that the locale reads as a number,
+// Writes one cell; the error when Excel refused it. A text that the locale reads as a number,
 // grouping separators included ("1 234,5"), goes as the number. Any other text is given the
 // text format before its value, so that a text starting with "=", "+", "-" or "@" stays a text
 // in any Excel.
-bool WriteCell(const excel::ApplicationPtr& app, int32_t row, int32_t column,
-               const std::string& text) {
-  return runtime::Guard([&] {
+std::optional<runtime::Error> WriteCell(const excel::ApplicationPtr& app, int32_t row,
+                                        int32_t column, const std::string& text) {
+  try {
     const excel::RangePtr cell = Must(FirstSheet(app)).Cells(row, column);
     if (const auto number = runtime::TryParseGroupedNumber(text)) {
       Must(cell).SetValue(*number);
@@ -50,8 +50,32 @@ bool WriteCell(const excel::ApplicationPtr& app, int32_t row, int32_t column,
       if (!text.empty()) Must(cell).SetNumberFormat("@");
       Must(cell).SetValue(text);
     }
-  });
+  } catch (const runtime::Error& e) {
+    return e;
+  }
+  return std::nullopt;
 }
+
+// The cells Excel refused: how many, and the first with its error.
+struct FailedCells {
+  int64_t count = 0;
+  int32_t row = 0;
+  int32_t column = 0;
+  std::string error;
+
+  void Add(int32_t sheetRow, int32_t sheetColumn, const runtime::Error& e) {
+    if (count++ == 0) {
+      row = sheetRow;
+      column = sheetColumn;
+      error = e.Description();
+    }
+  }
+  std::string Message(int64_t tried) const {
+    return "Error export: " + std::to_string(count) + " of " + std::to_string(tried) +
+           " cells were not written. The first, row " + std::to_string(row) + ", column " +
+           std::to_string(column) + ": " + error;
+  }
+};
 
 }  // namespace
 
@@ -89,14 +113,16 @@ void ExportTableToExcel(Component& c) {
   runtime::Guard([&] { Must(Must(Must(app).Workbooks()).Application()).SetVisible(false); });
 
   // Cell by cell, one progress step per cell; Cancel stops after the current cell.
-  int64_t cellsWritten = 0;
+  int64_t cellsTried = 0;
+  FailedCells failed;
   int32_t k = 1;
   std::string text;
   for (int32_t r = 0; r <= lastRow; ++r) {
     for (int32_t col = 0; col <= lastCol - 1; ++col) {
       process.SubStartProcess(v.MsgText0020, lastRow, r);
       runtime::Guard([&] { text = grid.TextMatrix(r, col); });
-      if (WriteCell(app, k, col + 1, text)) ++cellsWritten;
+      ++cellsTried;
+      if (const auto error = WriteCell(app, k, col + 1, text)) failed.Add(k, col + 1, *error);
       if (v.CancelProcess) break;
     }
     ++k;
@@ -115,10 +141,13 @@ void ExportTableToExcel(Component& c) {
   runtime::Guard([&] { Must(block().Borders()).SetWeight(excel::kThin); });
 
   process.SubEndProcess();
-  // Complete only when every cell went in and the user did not cancel.
-  const bool complete =
-      !v.CancelProcess && cellsWritten == int64_t{lastRow + 1} * std::max(lastCol, 0);
-  if (complete) c.platform.win->MessageBox(v.MsgText0021, kCompletionButtons, v.NameProgram);
+  // Complete only when every cell went in and the user did not cancel; cells that Excel
+  // refused are named, also in a cancelled export, whose rows begun the user still gets.
+  if (failed.count > 0) {
+    c.platform.win->MessageBox(failed.Message(cellsTried), kFailureButtons, v.NameProgram);
+  } else if (!v.CancelProcess) {
+    c.platform.win->MessageBox(v.MsgText0021, kCompletionButtons, v.NameProgram);
+  }
   runtime::Guard([&] { Must(Must(Must(app).Workbooks()).Application()).SetVisible(true); });
 
   forms::Runtime& forms = *c.platform.forms;

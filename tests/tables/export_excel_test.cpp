@@ -254,13 +254,47 @@ TEST_F(ExcelExportTest, WithoutExcelOnlyTheErrorIsShown) {
   EXPECT_EQ(tw.w.Boxes().back().text, "Error export");
 }
 
-TEST_F(ExcelExportTest, RefusedCellsAreNoSuccess) {
-  Table({});
-  excel.FailMember("Range.SetValue");
+// A cell Excel refuses (a hand-edited text beyond the 32767 characters a cell holds) is named
+// in an error message; the other cells are written, and Excel still comes up with them.
+TEST_F(ExcelExportTest, RefusedCellsAreNamedInAnErrorMessage) {
+  Table({{{&C::UserColName, "Bar"},
+          {&C::UserColLayer, std::string(32768, 'x')},
+          {&C::UserColMassa, "1.5"},
+          {&C::UserColIDobject, "1"}}});
   ExportTableToExcel(tw.c);
   EXPECT_FALSE(SaidComplete());
+  ASSERT_FALSE(tw.w.Boxes().empty());
+  EXPECT_EQ(tw.w.Boxes().back(),
+            (win::MessageBoxCall{"Error export: 1 of 40 cells were not written. The first, row "
+                                 "2, column 6: A cell holds at most 32767 characters",
+                                 16, tw.c.vars.NameProgram}));
   ASSERT_EQ(excel.Applications().size(), 1u);
   EXPECT_TRUE(excel.Applications()[0]->Visible());
+  const Json book = Book();
+  EXPECT_EQ(Cell(book, "B2")["value"], "Bar");
+  EXPECT_TRUE(Cell(book, "F2")["value"].is_null());
+  EXPECT_EQ(Cell(book, "K2")["value"], 1.5);
+}
+
+// Every write refused, then a cancel with a refused cell: the failure is told either way; a
+// cancel alone says nothing (CancelStops... above).
+TEST_F(ExcelExportTest, AFailedWriteIsToldAlsoAfterACancel) {
+  for (const bool cancel : {false, true}) {
+    Table({{{&C::UserColName, "P1"}, {&C::UserColIDobject, "1"}}});
+    excel.FailMember("Range.SetValue", excel::kErrApplication);
+    if (cancel) CancelAt(1, 3);
+    const size_t before = tw.w.Boxes().size();
+    ExportTableToExcel(tw.c);
+    ASSERT_EQ(tw.w.Boxes().size(), before + 1) << cancel;
+    const std::string expected = cancel ? "Error export: 23 of 23" : "Error export: 40 of 40";
+    EXPECT_EQ(tw.w.Boxes().back().text.rfind(expected + " cells were not written. The first, row "
+                                                       "1, column 1: ",
+                                             0),
+              0u)
+        << tw.w.Boxes().back().text;
+    EXPECT_EQ(tw.w.Boxes().back().buttons, 16);
+    excel.ClearFailures();
+  }
 }
 
 }  // namespace
