@@ -36,15 +36,35 @@ excel::WorksheetPtr FirstSheet(const excel::ApplicationPtr& app) {
   return Must(Must(app).Sheets()).Item(1);
 }
 
-// Writes one cell; the error when Excel refused it. A text that the locale reads as a number,
-// grouping separators included ("1 234,5"), goes as the number. Any other text is given the
-// text format before its value, so that a text starting with "=", "+", "-" or "@" stays a text
-// in any Excel.
+// The number a cell text goes to the sheet as: one the locale reads, grouping separators
+// included ("1 234,5"), unless the number would not show what was written. A name such as
+// "012", "007", "1E3", "+5" or " 5 " keeps its text: a leading zero before another digit, a
+// leading "+", blanks around it and an exponent are lost in a number. An exponent stays when
+// it is the form the system writes its own numbers in ("1E-05").
+std::optional<double> SheetNumber(const std::string& text) {
+  const std::optional<double> number = runtime::TryParseGroupedNumber(text);
+  if (!number) return std::nullopt;
+  const auto isBlank = [](char ch) { return ch == ' ' || ch == '\t'; };
+  if (isBlank(text.front()) || isBlank(text.back()) || text.front() == '+') return std::nullopt;
+  const size_t digits = text.front() == '-' ? 1 : 0;
+  if (digits + 1 < text.size() && text[digits] == '0' &&
+      text[digits + 1] != runtime::DecimalSeparator()) {
+    return std::nullopt;
+  }
+  if (text.find_first_of("eE") != std::string::npos && runtime::NumberText(*number) != text) {
+    return std::nullopt;
+  }
+  return number;
+}
+
+// Writes one cell; the error when Excel refused it. A number (SheetNumber) goes as the number;
+// any other text is given the text format before its value, so that a text starting with "=",
+// "+", "-" or "@" stays a text in any Excel.
 std::optional<runtime::Error> WriteCell(const excel::ApplicationPtr& app, int32_t row,
                                         int32_t column, const std::string& text) {
   try {
     const excel::RangePtr cell = Must(FirstSheet(app)).Cells(row, column);
-    if (const auto number = runtime::TryParseGroupedNumber(text)) {
+    if (const auto number = SheetNumber(text)) {
       Must(cell).SetValue(*number);
     } else {
       if (!text.empty()) Must(cell).SetNumberFormat("@");
