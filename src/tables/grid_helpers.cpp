@@ -1,25 +1,27 @@
-// The grid helpers: in-place editing, the two natural-order column sorts and keeping the
-// current row in view.
+// The grid helpers: in-place editing, the two column sorts and keeping the current row in view.
 //
-// The sorts first let the grid sort by the column (so rows of equal key lie together), then
-// place each row by insertion: the list ListSort holds the keys already placed, in grid order,
-// and a row moves to just before the first placed key that ranks after its own (or the first
-// empty item). The items before the first empty one are always in order, since every key goes
-// in at such a position and an empty item only ever goes in at or before the first one, so the
-// position is found by halving that ordered run instead of walking it.
+// The sorts find the order of the keys and apply it to the grid in one pass. Two keys that
+// both read as numbers compare by value, any other two by the natural comparison. That is no
+// order on its own (1.25 < 1.5 by value, but "1.3x" lies between them naturally), so the
+// numbers are sorted among themselves, the other texts among themselves, and the two runs
+// merged by the natural comparison: n log n comparisons, and a result that never depends on
+// where a sort happens to start. Keys that compare equal keep the order the grid's own sort
+// would give them (numbers of one value as they stand; texts by their case-folded characters,
+// then as they stand; a number before a text), so that sort need not run first.
 #include "tables/grid_helpers.h"
 
 #include <algorithm>
-#include <limits>
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "platform/forms/list_box.h"
 #include "platform/forms/runtime.h"
 #include "platform/runtime/error.h"
+#include "platform/runtime/number.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/text_encoding.h"
-#include "ui/okno_apimsh_flex_grid.h"
 
 namespace velmora {
 
@@ -37,85 +39,128 @@ std::string Chr(int32_t code) {
 
 enum class Direction { kAscending, kDescending };
 
-// Whether a placed key stops the search for `key`: it ranks after the key in an ascending
-// sort, before it in a descending one.
-bool Stops(Direction direction, const std::string& placed, const std::string& key) {
+// -1, 0 or 1 in ascending order, turned round for a descending sort.
+int InDirection(Direction direction, int ascending) {
   switch (direction) {
     case Direction::kAscending:
-      return runtime::NaturalCompare(placed, key) == 1;
+      return ascending;
     case Direction::kDescending:
-      return runtime::NaturalCompare(key, placed) == 1;
+      return -ascending;
   }
   VELMORA_CHECK(false);
-  return false;
+  return 0;
 }
 
-// Inserts an item at p; false when the list refused it (its positions are 16-bit).
-bool InsertItem(forms::ListBox& list, const std::string& text, int32_t p) {
-  return runtime::Guard([&] {
-    if (p > std::numeric_limits<int16_t>::max()) {
-      throw runtime::Error(runtime::kErrOverflow, "Overflow");
+// The order of the data rows by their keys (null for an empty key): the rows with an empty
+// key first in the reverse of their order (ascending) or last in their order (descending),
+// the others sorted as described at the top of this file. Each entry is a row counted from the
+// first data row.
+std::vector<int32_t> SortedRows(Direction direction, const std::vector<const std::string*>& keys) {
+  struct NumberRow {
+    int32_t row;
+    double value;
+  };
+  // A text's natural sort key lies in one buffer for all of them; its first 8 bytes, packed
+  // so that they compare as numbers, decide most comparisons without going there.
+  struct TextRow {
+    uint64_t head;
+    uint32_t at;
+    uint32_t size;
+    int32_t row;
+  };
+  std::vector<int32_t> empty;
+  std::vector<NumberRow> numbers;
+  std::vector<TextRow> texts;
+  std::string buffer;
+  for (size_t i = 0; i < keys.size(); ++i) {
+    const auto row = static_cast<int32_t>(i);
+    if (keys[i] == nullptr) {
+      empty.push_back(row);
+    } else if (const std::optional<double> value = runtime::TryParseNumber(*keys[i])) {
+      numbers.push_back({row, *value});
+    } else {
+      const std::string key = runtime::NaturalSortKey(*keys[i]);
+      uint64_t head = 0;
+      for (size_t b = 0; b < 8; ++b) {
+        head = (head << 8) | (b < key.size() ? static_cast<unsigned char>(key[b]) : 0u);
+      }
+      texts.push_back({head, static_cast<uint32_t>(buffer.size()), static_cast<uint32_t>(key.size()), row});
+      buffer += key;
     }
-    list.AddItem(text, static_cast<int16_t>(p));
+  }
+  auto ordered = [direction](int ascending) { return InDirection(direction, ascending) < 0; };
+  auto keyOf = [&buffer](const TextRow& t) { return std::string_view(buffer).substr(t.at, t.size); };
+  auto compareKeys = [&](const TextRow& a, const TextRow& b) {
+    if (a.head != b.head) return a.head < b.head ? -1 : 1;
+    return keyOf(a).compare(keyOf(b));
+  };
+  auto text = [&keys](int32_t row) -> const std::string& { return *keys[static_cast<size_t>(row)]; };
+
+  std::stable_sort(numbers.begin(), numbers.end(), [&](const NumberRow& a, const NumberRow& b) {
+    return ordered(a.value < b.value ? -1 : (b.value < a.value ? 1 : 0));
   });
+  std::stable_sort(texts.begin(), texts.end(),
+                   [&](const TextRow& a, const TextRow& b) { return ordered(compareKeys(a, b)); });
+  // Texts equal naturally rank as the grid's own sort ranks them: without regard to case
+  // ("a01" before "a1"). Only a run that holds different texts needs it.
+  for (auto run = texts.begin(); run != texts.end();) {
+    auto end = run + 1;
+    bool alike = true;
+    for (; end != texts.end() && compareKeys(*end, *run) == 0; ++end) {
+      alike = alike && text(end->row) == text(run->row);
+    }
+    if (!alike) {
+      std::stable_sort(run, end, [&](const TextRow& a, const TextRow& b) {
+        return ordered(runtime::CompareNoCase(text(a.row), text(b.row)));
+      });
+    }
+    run = end;
+  }
+
+  std::vector<int32_t> order;
+  order.reserve(keys.size());
+  if (direction == Direction::kAscending) order.assign(empty.rbegin(), empty.rend());
+  // Merge the two runs naturally; of a number and a text that rank alike, the number goes
+  // first in ascending order. A number's key is made only when it meets a text.
+  size_t n = 0;
+  size_t t = 0;
+  size_t keyFor = numbers.size();
+  std::string numberKey;
+  while (n < numbers.size() || t < texts.size()) {
+    bool takeText = n == numbers.size();
+    if (!takeText && t < texts.size()) {
+      if (keyFor != n) {
+        numberKey = runtime::NaturalSortKey(text(numbers[n].row));
+        keyFor = n;
+      }
+      takeText = ordered(keyOf(texts[t]).compare(numberKey) < 0 ? -1 : 1);
+    }
+    order.push_back(takeText ? texts[t++].row : numbers[n++].row);
+  }
+  if (direction == Direction::kDescending) order.insert(order.end(), empty.begin(), empty.end());
+  return order;
 }
 
-void SortByColumn(Component& c, flexgrid::Grid& grid, int32_t column, Direction direction) {
-  forms::ListBox& list = c.Window<OknoAPIMSHFlexGrid>().ListSort;
-
+void SortByColumn(Component& /*c*/, flexgrid::Grid& grid, int32_t column, Direction direction) {
   int32_t fixed = 0;
   int32_t last = 0;
   runtime::Guard([&] { fixed = grid.FixedRows(); });
   runtime::Guard([&] { last = grid.Rows() - 1; });
-  std::vector<std::string> key(static_cast<size_t>(std::max(last, 0)) + 1);
-  runtime::Guard([&] { list.Clear(); });
 
-  // The grid's own sort puts equal keys together.
   runtime::Guard([&] { grid.SetCol(column); });
   runtime::Guard([&] { grid.SetColSel(column); });
-  runtime::Guard([&] {
-    grid.SetSort(direction == Direction::kAscending ? flexgrid::kSortGenericAscending
-                                                    : flexgrid::kSortGenericDescending);
-  });
-  for (int32_t k = 0; k <= last; ++k) {
-    runtime::Guard([&] { key[static_cast<size_t>(k)] = grid.TextMatrix(k, column); });
-  }
 
-  // Insertion pass. `ordered` counts the items before the first empty one.
-  int32_t ordered = 0;
-  int32_t p = 0;
+  // The keys as the grid holds them (nothing changes the grid until the order is applied); a
+  // key that cannot be read counts as empty.
+  std::vector<const std::string*> keys(static_cast<size_t>(std::max(last - fixed + 1, 0)), nullptr);
   for (int32_t k = fixed; k <= last; ++k) {
-    const std::string& text = key[static_cast<size_t>(k)];
-    if (!text.empty()) {
-      int32_t low = 0;
-      int32_t high = ordered;
-      while (low < high) {
-        const int32_t mid = low + (high - low) / 2;
-        std::string placed;
-        runtime::Guard([&] { placed = list.List(static_cast<int16_t>(mid)); });
-        if (Stops(direction, placed, text)) {
-          high = mid;
-        } else {
-          low = mid + 1;
-        }
-      }
-      p = low;
-      runtime::Guard([&] { grid.SetRowPosition(k, p + fixed); });
-      if (InsertItem(list, text, p)) ++ordered;
-    } else {
-      // The row stays; its empty item goes where the last key went.
-      if (InsertItem(list, text, p)) ordered = std::min(ordered, p);
-    }
+    runtime::Guard([&] {
+      const std::string& text = grid.TextMatrix(k, column);
+      if (!text.empty()) keys[static_cast<size_t>(k - fixed)] = &text;
+    });
   }
-
-  // Ascending: every row with an empty key moves to the top, which reverses their order.
-  if (direction == Direction::kAscending) {
-    for (int32_t k = fixed; k <= last; ++k) {
-      std::string text = "?";
-      runtime::Guard([&] { text = grid.TextMatrix(k, column); });
-      if (text.empty()) runtime::Guard([&] { grid.SetRowPosition(k, fixed); });
-    }
-  }
+  const std::vector<int32_t> order = SortedRows(direction, keys);
+  runtime::Guard([&] { grid.ReorderRows(fixed, order); });
 
   runtime::Guard([&] { grid.SetTopRow(grid.FixedRows() + 1); });
   runtime::Guard([&] { grid.Refresh(); });

@@ -364,7 +364,9 @@ TEST(OknoLang, OkThatStoresNothingSaysSo) {
     ShowOknoLang(l.c);
     EXPECT_FALSE(window.IsLoaded()) << readOnly;
     EXPECT_EQ(fs::exists(l.c.vars.LangIniPath), readOnly);
-    if (readOnly) EXPECT_EQ(UnicodeReadTextFile(l.c, l.c.vars.LangIniPath), before);
+    if (readOnly) {
+      EXPECT_EQ(UnicodeReadTextFile(l.c, l.c.vars.LangIniPath), before);
+    }
     EXPECT_EQ(l.w.Boxes(),
               (std::vector<win::MessageBoxCall>{
                   {"Settings not saved - " + l.c.vars.LangIniPath, 16, "Velmora"}}))
