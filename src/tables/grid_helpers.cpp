@@ -11,7 +11,9 @@
 #include "tables/grid_helpers.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,95 +53,131 @@ int InDirection(Direction direction, int ascending) {
   return 0;
 }
 
-// The order of the data rows by their keys (null for an empty key): the rows with an empty
-// key first in the reverse of their order (ascending) or last in their order (descending),
-// the others sorted as described at the top of this file. Each entry is a row counted from the
-// first data row.
-std::vector<int32_t> SortedRows(Direction direction, const std::vector<const std::string*>& keys) {
+// The keys of one sort, each classed once as it is read from the grid (a cell read twice is
+// a cache miss twice in a large table): empty, a number, or a text with its natural sort key.
+class SortKeys {
+ public:
+  explicit SortKeys(size_t rows) : keys_(rows, nullptr) {}
+
+  // The key of data row `row` (counted from the first data row); null or empty: no key.
+  void Add(int32_t row, const std::string* text) {
+    if (text == nullptr || text->empty()) {
+      empty_.push_back(row);
+      return;
+    }
+    keys_[static_cast<size_t>(row)] = text;
+    if (const std::optional<double> value = runtime::TryParseNumber(*text)) {
+      numbers_.push_back({row, *value});
+      return;
+    }
+    const size_t at = buffer_.size();
+    runtime::AppendNaturalSortKey(buffer_, *text);
+    const std::string_view key = std::string_view(buffer_).substr(at);
+    texts_.push_back(static_cast<uint32_t>(head_.size()));
+    head_.push_back({Packed(key, 0), Packed(key, 8)});
+    at_.push_back(static_cast<uint32_t>(at));
+    size_.push_back(static_cast<uint32_t>(key.size()));
+    hash_.push_back(std::hash<std::string>{}(*text));
+    row_.push_back(row);
+  }
+
+  // The rows in sorted order: the rows with an empty key first in the reverse of their order
+  // (ascending) or last in their order (descending), the others sorted as described at the top
+  // of this file.
+  std::vector<int32_t> Order(Direction direction) {
+    auto ordered = [direction](int ascending) { return InDirection(direction, ascending) < 0; };
+    std::stable_sort(numbers_.begin(), numbers_.end(), [&](const NumberRow& a, const NumberRow& b) {
+      return ordered(a.value < b.value ? -1 : (b.value < a.value ? 1 : 0));
+    });
+    std::stable_sort(texts_.begin(), texts_.end(),
+                     [&](uint32_t a, uint32_t b) { return ordered(CompareKeys(a, b)); });
+    // Texts equal naturally rank as the grid's own sort ranks them: without regard to case
+    // ("a01" before "a1"). Only a run that holds different texts needs it; texts of one key
+    // and one hash count as the same text (their order among themselves is all it changes).
+    for (auto run = texts_.begin(); run != texts_.end();) {
+      auto end = run + 1;
+      bool alike = true;
+      for (; end != texts_.end() && CompareKeys(*end, *run) == 0; ++end) {
+        alike = alike && hash_[*end] == hash_[*run];
+      }
+      if (!alike) {
+        std::stable_sort(run, end, [&](uint32_t a, uint32_t b) {
+          return ordered(runtime::CompareNoCase(Text(row_[a]), Text(row_[b])));
+        });
+      }
+      run = end;
+    }
+
+    std::vector<int32_t> order;
+    order.reserve(keys_.size());
+    if (direction == Direction::kAscending) order.assign(empty_.rbegin(), empty_.rend());
+    // Merge the two runs naturally; of a number and a text that rank alike, the number goes
+    // first in ascending order. A number's key is made only when it meets a text.
+    size_t n = 0;
+    size_t t = 0;
+    size_t keyFor = numbers_.size();
+    std::string numberKey;
+    while (n < numbers_.size() || t < texts_.size()) {
+      bool takeText = n == numbers_.size();
+      if (!takeText && t < texts_.size()) {
+        if (keyFor != n) {
+          numberKey = runtime::NaturalSortKey(Text(numbers_[n].row));
+          keyFor = n;
+        }
+        takeText = ordered(KeyOf(texts_[t]).compare(numberKey) < 0 ? -1 : 1);
+      }
+      order.push_back(takeText ? row_[texts_[t++]] : numbers_[n++].row);
+    }
+    if (direction == Direction::kDescending) {
+      order.insert(order.end(), empty_.begin(), empty_.end());
+    }
+    return order;
+  }
+
+ private:
   struct NumberRow {
     int32_t row;
     double value;
   };
-  // A text's natural sort key lies in one buffer for all of them; its first 8 bytes, packed
-  // so that they compare as numbers, decide most comparisons without going there.
-  struct TextRow {
-    uint64_t head;
-    uint32_t at;
-    uint32_t size;
-    int32_t row;
-  };
-  std::vector<int32_t> empty;
-  std::vector<NumberRow> numbers;
-  std::vector<TextRow> texts;
-  std::string buffer;
-  for (size_t i = 0; i < keys.size(); ++i) {
-    const auto row = static_cast<int32_t>(i);
-    if (keys[i] == nullptr) {
-      empty.push_back(row);
-    } else if (const std::optional<double> value = runtime::TryParseNumber(*keys[i])) {
-      numbers.push_back({row, *value});
-    } else {
-      const std::string key = runtime::NaturalSortKey(*keys[i]);
-      uint64_t head = 0;
-      for (size_t b = 0; b < 8; ++b) {
-        head = (head << 8) | (b < key.size() ? static_cast<unsigned char>(key[b]) : 0u);
-      }
-      texts.push_back({head, static_cast<uint32_t>(buffer.size()), static_cast<uint32_t>(key.size()), row});
-      buffer += key;
-    }
-  }
-  auto ordered = [direction](int ascending) { return InDirection(direction, ascending) < 0; };
-  auto keyOf = [&buffer](const TextRow& t) { return std::string_view(buffer).substr(t.at, t.size); };
-  auto compareKeys = [&](const TextRow& a, const TextRow& b) {
-    if (a.head != b.head) return a.head < b.head ? -1 : 1;
-    return keyOf(a).compare(keyOf(b));
-  };
-  auto text = [&keys](int32_t row) -> const std::string& { return *keys[static_cast<size_t>(row)]; };
 
-  std::stable_sort(numbers.begin(), numbers.end(), [&](const NumberRow& a, const NumberRow& b) {
-    return ordered(a.value < b.value ? -1 : (b.value < a.value ? 1 : 0));
-  });
-  std::stable_sort(texts.begin(), texts.end(),
-                   [&](const TextRow& a, const TextRow& b) { return ordered(compareKeys(a, b)); });
-  // Texts equal naturally rank as the grid's own sort ranks them: without regard to case
-  // ("a01" before "a1"). Only a run that holds different texts needs it.
-  for (auto run = texts.begin(); run != texts.end();) {
-    auto end = run + 1;
-    bool alike = true;
-    for (; end != texts.end() && compareKeys(*end, *run) == 0; ++end) {
-      alike = alike && text(end->row) == text(run->row);
-    }
-    if (!alike) {
-      std::stable_sort(run, end, [&](const TextRow& a, const TextRow& b) {
-        return ordered(runtime::CompareNoCase(text(a.row), text(b.row)));
-      });
-    }
-    run = end;
+  std::string_view KeyOf(uint32_t t) const {
+    return std::string_view(buffer_).substr(at_[t], size_[t]);
   }
+  // Eight bytes of a key from `from` on (zeros past its end) as a number that compares as they
+  // do.
+  static uint64_t Packed(std::string_view key, size_t from) {
+    uint64_t packed = 0;
+    for (size_t b = from; b < from + 8; ++b) {
+      packed = (packed << 8) | (b < key.size() ? static_cast<unsigned char>(key[b]) : 0u);
+    }
+    return packed;
+  }
+  // A text's natural sort key lies in one buffer for all of them; its first 16 bytes, packed so
+  // that they compare as numbers, decide most comparisons without going there.
+  int CompareKeys(uint32_t a, uint32_t b) const {
+    if (head_[a] != head_[b]) return head_[a] < head_[b] ? -1 : 1;
+    // The heads agree: so do the keys up to the end of the shorter one (the padding zeros can
+    // only meet zeros), and past 16 bytes the rest decides.
+    constexpr size_t kHead = 16;
+    if (size_[a] <= kHead || size_[b] <= kHead) {
+      return size_[a] < size_[b] ? -1 : (size_[b] < size_[a] ? 1 : 0);
+    }
+    return KeyOf(a).substr(kHead).compare(KeyOf(b).substr(kHead));
+  }
+  const std::string& Text(int32_t row) const { return *keys_[static_cast<size_t>(row)]; }
 
-  std::vector<int32_t> order;
-  order.reserve(keys.size());
-  if (direction == Direction::kAscending) order.assign(empty.rbegin(), empty.rend());
-  // Merge the two runs naturally; of a number and a text that rank alike, the number goes
-  // first in ascending order. A number's key is made only when it meets a text.
-  size_t n = 0;
-  size_t t = 0;
-  size_t keyFor = numbers.size();
-  std::string numberKey;
-  while (n < numbers.size() || t < texts.size()) {
-    bool takeText = n == numbers.size();
-    if (!takeText && t < texts.size()) {
-      if (keyFor != n) {
-        numberKey = runtime::NaturalSortKey(text(numbers[n].row));
-        keyFor = n;
-      }
-      takeText = ordered(keyOf(texts[t]).compare(numberKey) < 0 ? -1 : 1);
-    }
-    order.push_back(takeText ? texts[t++].row : numbers[n++].row);
-  }
-  if (direction == Direction::kDescending) order.insert(order.end(), empty.begin(), empty.end());
-  return order;
-}
+  std::vector<const std::string*> keys_;  // by row; the grid does not change during a sort
+  std::vector<int32_t> empty_;
+  std::vector<NumberRow> numbers_;
+  // The texts, sorted by their index into the arrays below.
+  std::vector<uint32_t> texts_;
+  std::vector<std::array<uint64_t, 2>> head_;
+  std::vector<uint32_t> at_;
+  std::vector<uint32_t> size_;
+  std::vector<size_t> hash_;
+  std::vector<int32_t> row_;
+  std::string buffer_;
+};
 
 void SortByColumn(Component& /*c*/, flexgrid::Grid& grid, int32_t column, Direction direction) {
   int32_t fixed = 0;
@@ -150,16 +188,14 @@ void SortByColumn(Component& /*c*/, flexgrid::Grid& grid, int32_t column, Direct
   runtime::Guard([&] { grid.SetCol(column); });
   runtime::Guard([&] { grid.SetColSel(column); });
 
-  // The keys as the grid holds them (nothing changes the grid until the order is applied); a
-  // key that cannot be read counts as empty.
-  std::vector<const std::string*> keys(static_cast<size_t>(std::max(last - fixed + 1, 0)), nullptr);
+  // A key that cannot be read counts as empty.
+  SortKeys keys(static_cast<size_t>(std::max(last - fixed + 1, 0)));
   for (int32_t k = fixed; k <= last; ++k) {
-    runtime::Guard([&] {
-      const std::string& text = grid.TextMatrix(k, column);
-      if (!text.empty()) keys[static_cast<size_t>(k - fixed)] = &text;
-    });
+    const std::string* text = nullptr;
+    runtime::Guard([&] { text = &grid.TextMatrix(k, column); });
+    keys.Add(k - fixed, text);
   }
-  const std::vector<int32_t> order = SortedRows(direction, keys);
+  const std::vector<int32_t> order = keys.Order(direction);
   runtime::Guard([&] { grid.ReorderRows(fixed, order); });
 
   runtime::Guard([&] { grid.SetTopRow(grid.FixedRows() + 1); });

@@ -90,7 +90,9 @@ INSTANTIATE_TEST_SUITE_P(Keys, SortTest, ::testing::ValuesIn(kSorts),
 // empty keys (reversed) and then a stable natural order of the grid's own sort.
 TEST_F(GridHelpersTest, ManyKeysEndInStableNaturalOrder) {
   std::mt19937 random(7);
-  const std::vector<std::string> stems = {"M", "m", "Bolt ", "bolt ", "A", "A0", ""};
+  // Long stems make keys that agree past their first 16 bytes.
+  const std::vector<std::string> stems = {"M",   "m", "Bolt ", "bolt ", "A", "A0", "",
+                                          "Fastener assembly M", "fastener assembly m0"};
   std::vector<std::string> keys;
   for (int n = 0; n < 400; ++n) {
     const std::string& stem = stems[random() % stems.size()];

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "host.h"
+#include "host_run.h"
 #include "platform/runtime/text.h"
 #include "support/scratch_folder.h"
 
@@ -52,21 +53,6 @@ std::vector<std::string> ReadmeSampleBlock() {
   return block;
 }
 
-std::vector<std::string> Cells(const std::string& line) {
-  std::vector<std::string> cells;
-  std::string cell;
-  for (const char ch : line) {
-    if (ch == '\t') {
-      cells.push_back(cell);
-      cell.clear();
-    } else {
-      cell += ch;
-    }
-  }
-  cells.push_back(cell);
-  return cells;
-}
-
 // One grid dump as the README sets it: the columns up to "Mass", each padded to its widest
 // text and two blanks, then "…".
 std::vector<std::string> InColumns(const std::vector<std::vector<std::string>>& rows) {
@@ -103,7 +89,7 @@ std::vector<std::string> AsInTheReadme(const std::string& out) {
                         line.starts_with("excel: ") || line.starts_with("drawing: ") ||
                         line.starts_with("view: ");
     if (inDump && !command && !report) {
-      dump.push_back(Cells(line));
+      dump.push_back(DumpCells(line));
       continue;
     }
     if (inDump) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/runtime/error.h"
+#include "platform/runtime/text_encoding.h"
 
 namespace runtime {
 namespace {
@@ -278,67 +279,58 @@ int NaturalCompare(std::string_view a, std::string_view b) {
 namespace {
 
 // The case-folded characters of a text, for a natural sort key: ASCII folded on the spot,
-// anything else through ICU.
-std::u32string FoldedForKey(std::string_view text) {
+// anything else through ICU. Calls put(code point) for each.
+template <class F>
+void ForEachFolded(std::string_view text, F&& put) {
   const bool ascii = std::all_of(text.begin(), text.end(),
                                  [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
-  if (!ascii) return CodePoints(text, true);
-  std::u32string out(text.size(), U'\0');
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char ch = text[i];
-    out[i] = static_cast<char32_t>(ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch);
+  if (!ascii) {
+    for (const char32_t ch : CodePoints(text, true)) put(ch);
+    return;
   }
-  return out;
-}
-
-void AppendUtf8(std::string& out, char32_t ch) {
-  if (ch < 0x80) {
-    out += static_cast<char>(ch);
-  } else if (ch < 0x800) {
-    out += static_cast<char>(0xC0 | (ch >> 6));
-    out += static_cast<char>(0x80 | (ch & 0x3F));
-  } else if (ch < 0x10000) {
-    out += static_cast<char>(0xE0 | (ch >> 12));
-    out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (ch & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (ch >> 18));
-    out += static_cast<char>(0x80 | ((ch >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (ch & 0x3F));
-  }
+  for (const char ch : text) put(static_cast<char32_t>(ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch));
 }
 
 }  // namespace
 
 std::string NaturalSortKey(std::string_view text) {
-  // Characters go in as UTF-8, whose bytes order as the code points do, and no character's
-  // bytes are the start of another's.
-  const std::u32string x = FoldedForKey(text);
   std::string key;
-  key.reserve(x.size() + 4);
-  for (size_t i = 0; i < x.size();) {
-    if (!IsDigit(x[i])) {
-      AppendUtf8(key, x[i++]);
-      continue;
-    }
-    // A run of digits ranks against another character as any digit does (no other character
-    // lies between "0" and "9"), against another run by its value: the count of its digits
-    // without the leading zeros (one byte below 255, else 255 and four bytes), then the digits.
+  AppendNaturalSortKey(key, text);
+  return key;
+}
+
+void AppendNaturalSortKey(std::string& key, std::string_view text) {
+  // Characters go in as UTF-8, whose bytes order as the code points do, and no character's
+  // bytes are the start of another's. A run of digits ranks against another character as any
+  // digit does (no other character lies between "0" and "9"), against another run by its
+  // value: the count of its digits without the leading zeros (one byte below 255, else 255 and
+  // four bytes), then those digits.
+  std::string digits;  // the run being read, without its leading zeros
+  bool inRun = false;
+  const auto endRun = [&] {
+    if (!inRun) return;
     key += '0';
-    while (i < x.size() && x[i] == U'0') ++i;
-    size_t end = i;
-    while (end < x.size() && IsDigit(x[end])) ++end;
-    const auto digits = static_cast<uint32_t>(end - i);
-    if (digits < 0xFF) {
-      key += static_cast<char>(digits);
+    const auto count = static_cast<uint32_t>(digits.size());
+    if (count < 0xFF) {
+      key += static_cast<char>(count);
     } else {
       key += static_cast<char>(0xFF);
-      for (int shift = 24; shift >= 0; shift -= 8) key += static_cast<char>((digits >> shift) & 0xFF);
+      for (int shift = 24; shift >= 0; shift -= 8) key += static_cast<char>((count >> shift) & 0xFF);
     }
-    for (; i < end; ++i) key += static_cast<char>(x[i]);
-  }
-  return key;
+    key += digits;
+    digits.clear();
+    inRun = false;
+  };
+  ForEachFolded(text, [&](char32_t ch) {
+    if (IsDigit(ch)) {
+      if (!(digits.empty() && ch == U'0')) digits += static_cast<char>(ch);
+      inRun = true;
+      return;
+    }
+    endRun();
+    AppendUtf8(key, ch);
+  });
+  endRun();
 }
 
 int32_t Len(std::string_view text) { return ToIcu(text).length(); }

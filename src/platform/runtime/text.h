@@ -53,6 +53,8 @@ int NaturalCompare(std::string_view a, std::string_view b);
 // compare (as unsigned bytes), and texts that compare equal have equal keys. Made once for a
 // text that a sort compares many times.
 std::string NaturalSortKey(std::string_view text);
+// The same key, appended to `key`.
+void AppendNaturalSortKey(std::string& key, std::string_view text);
 
 // Length in UTF-16 units, as the runtime's Len.
 int32_t Len(std::string_view text);

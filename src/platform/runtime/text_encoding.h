@@ -41,6 +41,9 @@ std::string DecodeText(std::string_view bytes, Encoding encoding);
 // has no code in Windows-1251; the caller then writes nothing rather than a changed text.
 std::optional<std::string> EncodeText(std::string_view text, Encoding encoding);
 
+// Appends one code point as UTF-8 (its bytes order as the code points do).
+void AppendUtf8(std::string& out, char32_t codePoint);
+
 // Where lines end: at CR LF, LF or CR (profile files), or at CR LF only (list files).
 enum class LineBreaks { kAny, kCrLf };
 
