@@ -87,17 +87,29 @@ void BM_StableSortOfTheTexts(benchmark::State& state, int32_t column) {
 }  // namespace
 
 BENCHMARK_CAPTURE(BM_HeaderSort, Numbers, kNumberColumn)
-    ->RangeMultiplier(4)->Range(6250, 100000)->Unit(benchmark::kMillisecond);
+    ->RangeMultiplier(4)
+    ->Range(6250, 100000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StableSortOfTheTexts, Numbers, kNumberColumn)
-    ->RangeMultiplier(4)->Range(6250, 100000)->Unit(benchmark::kMillisecond);
+    ->RangeMultiplier(4)
+    ->Range(6250, 100000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_HeaderSort, Texts, kTextColumn)
-    ->RangeMultiplier(4)->Range(6250, 100000)->Unit(benchmark::kMillisecond);
+    ->RangeMultiplier(4)
+    ->Range(6250, 100000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StableSortOfTheTexts, Texts, kTextColumn)
-    ->RangeMultiplier(4)->Range(6250, 100000)->Unit(benchmark::kMillisecond);
+    ->RangeMultiplier(4)
+    ->Range(6250, 100000)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_CAPTURE(BM_HeaderSort, DistinctTexts, kNameColumn)
-    ->RangeMultiplier(4)->Range(6250, 100000)->Unit(benchmark::kMillisecond);
+    ->RangeMultiplier(4)
+    ->Range(6250, 100000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StableSortOfTheTexts, DistinctTexts, kNameColumn)
-    ->RangeMultiplier(4)->Range(6250, 100000)->Unit(benchmark::kMillisecond);
+    ->RangeMultiplier(4)
+    ->Range(6250, 100000)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

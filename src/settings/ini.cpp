@@ -62,8 +62,8 @@ runtime::Variant ReadIniString(Component& c, const std::string& FileName,
   // missing.
   const std::string fallback = runtime::Left(Default, kReadBufferSize - 1);
   std::string buffer;
-  int32_t n = services.GetPrivateProfileString(Section, Key, fallback, buffer, kReadBufferSize,
-                                                FileName);
+  int32_t n =
+      services.GetPrivateProfileString(Section, Key, fallback, buffer, kReadBufferSize, FileName);
   if (fallback.ends_with(' ')) {
     std::string probe;
     services.GetPrivateProfileString(Section, Key, kMissingKeyProbe, probe, kReadBufferSize,

@@ -57,8 +57,7 @@ void FillTableObiem(Component& c) {
     row.PutCommon(common, volume);
     return true;
   };
-  fill::FillFromWorkTable(c, units, writeRow,
-                          {SortTableObiem, SummaObiem, RenumberRowsObiem});
+  fill::FillFromWorkTable(c, units, writeRow, {SortTableObiem, SummaObiem, RenumberRowsObiem});
 }
 
 void SortTableObiem(Component& c) { fill::SortByColumnsFromFirst(c.Window<OknoZolvex>().Tablica); }

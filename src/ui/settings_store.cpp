@@ -123,8 +123,7 @@ void ReportSettingsSave(Component& c, bool saved) {
 void ReportNotSaved(Component& c, const std::string& path) {
   std::string text = c.vars.MsgText0053;
   if (!path.empty()) text += " - " + path;
-  runtime::Guard(
-      [&] { c.platform.win->MessageBox(text, kNotSavedButtons, c.vars.NameProgram); });
+  runtime::Guard([&] { c.platform.win->MessageBox(text, kNotSavedButtons, c.vars.NameProgram); });
 }
 
 }  // namespace velmora

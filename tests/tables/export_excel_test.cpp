@@ -202,17 +202,25 @@ struct SheetValueLocale {
 };
 
 const SheetValueLocale kSheetValues[] = {
-    {"Point",
-     '.',
-     {{"012", {}}, {"007", {}}, {"-012", {}}, {"00.5", {}}, {"1E3", {}}, {"1e3", {}},
-      {"2.5E+3", {}}, {"+5", {}}, {" 5 ", {}}, {"5 ", {}}, {"\t5", {}},
-      {"0", 0.0}, {"0.5", 0.5}, {"-3.25", -3.25}, {"0.24760", 0.2476}, {"120.00", 120.0},
-      {"1E-05", 1e-05}, {"9.2370555648813E-14", 9.2370555648813e-14}, {"1,234.5", 1234.5},
-      {"376991.118430775", 376991.118430775}}},
+    {"Point", '.', {{"012", {}},         {"007", {}},
+                    {"-012", {}},        {"00.5", {}},
+                    {"1E3", {}},         {"1e3", {}},
+                    {"2.5E+3", {}},      {"+5", {}},
+                    {" 5 ", {}},         {"5 ", {}},
+                    {"\t5", {}},         {"0", 0.0},
+                    {"0.5", 0.5},        {"-3.25", -3.25},
+                    {"0.24760", 0.2476}, {"120.00", 120.0},
+                    {"1E-05", 1e-05},    {"9.2370555648813E-14", 9.2370555648813e-14},
+                    {"1,234.5", 1234.5}, {"376991.118430775", 376991.118430775}}},
     {"Comma",
      ',',
-     {{"0,5", 0.5}, {"012", {}}, {"0 123", {}}, {"1 234,5", 1234.5}, {"-1 234", -1234.0},
-      {"1,5E-05", 1.5e-05}, {"1,50E-05", {}}}},
+     {{"0,5", 0.5},
+      {"012", {}},
+      {"0 123", {}},
+      {"1 234,5", 1234.5},
+      {"-1 234", -1234.0},
+      {"1,5E-05", 1.5e-05},
+      {"1,50E-05", {}}}},
 };
 
 class ExcelSheetValueTest : public ExcelExportTest,
@@ -259,12 +267,11 @@ TEST_P(ExcelFillNumbersTest, EveryNumberTheFillsWriteIsANumber) {
   tw.SetVolumeInM3(GetParam() == PartKind::List);
   tw.main.Check_SummStroki.SetValue(1);
   tw.main.Check_SummItogo.SetValue(1);
-  tw.LoadWorkTable({BoxRecord("a", 200, 100, 10, {0.00001, -3.5, 1234.5678}),
-                    BoxRecord("b", 200, 100, 10), BoxRecord("c", 60, 60, 800, {-1e-13, 0, 0}),
-                    BoxRecord("d", 60, 60, 800, {7, 8, 9}), CylinderRecord("e", 40, 300),
-                    CylinderRecord("f", 40, 300), CylinderRecord("g", 20, 1000.5),
-                    BoxRecord("h", 300, 150, 8, {0.5, 0.00001, 0}),
-                    BoxRecord("i", 40, 40, 600, {1, 2, 3})});
+  tw.LoadWorkTable(
+      {BoxRecord("a", 200, 100, 10, {0.00001, -3.5, 1234.5678}), BoxRecord("b", 200, 100, 10),
+       BoxRecord("c", 60, 60, 800, {-1e-13, 0, 0}), BoxRecord("d", 60, 60, 800, {7, 8, 9}),
+       CylinderRecord("e", 40, 300), CylinderRecord("f", 40, 300), CylinderRecord("g", 20, 1000.5),
+       BoxRecord("h", 300, 150, 8, {0.5, 0.00001, 0}), BoxRecord("i", 40, 40, 600, {1, 2, 3})});
   tw.Refill();
   ExportTableToExcel(tw.c);
   const Json book = Book();
@@ -275,8 +282,8 @@ TEST_P(ExcelFillNumbersTest, EveryNumberTheFillsWriteIsANumber) {
       const std::optional<double> number = runtime::TryParseNumber(text);
       if (!number) continue;
       ++numbers;
-      const Json cell = Cell(book, std::string(1, static_cast<char>('A' + col)) +
-                                       std::to_string(r + 1));
+      const Json cell =
+          Cell(book, std::string(1, static_cast<char>('A' + col)) + std::to_string(r + 1));
       EXPECT_EQ(cell["type"], "n") << text << " at " << r << "," << col;
       EXPECT_EQ(cell["value"], *number) << text << " at " << r << "," << col;
     }
@@ -387,7 +394,7 @@ TEST_F(ExcelExportTest, AFailedWriteIsToldAlsoAfterACancel) {
     ASSERT_EQ(tw.w.Boxes().size(), before + 1) << cancel;
     const std::string expected = cancel ? "Error export: 23 of 23" : "Error export: 40 of 40";
     EXPECT_EQ(tw.w.Boxes().back().text.rfind(expected + " cells were not written. The first, row "
-                                                       "1, column 1: ",
+                                                        "1, column 1: ",
                                              0),
               0u)
         << tw.w.Boxes().back().text;

@@ -57,7 +57,9 @@ const SortCase kSorts[] = {
      {"1.5", "1.25", "2", "1.1"},
      {"r4", "r2", "r1", "r3"},
      {"r3", "r1", "r2", "r4"}},
-    {"MassesByValue", {"11.304", "11.09768", "-3", "0.5"}, {"r3", "r4", "r2", "r1"},
+    {"MassesByValue",
+     {"11.304", "11.09768", "-3", "0.5"},
+     {"r3", "r4", "r2", "r1"},
      {"r1", "r2", "r4", "r3"}},
     // Equal values keep the grid's order, whatever their texts.
     {"EqualValues", {"1.50", "1.5", "1.5E+00"}, {"r1", "r2", "r3"}, {"r1", "r2", "r3"}},
@@ -91,8 +93,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, SortTest, ::testing::ValuesIn(kSorts),
 TEST_F(GridHelpersTest, ManyKeysEndInStableNaturalOrder) {
   std::mt19937 random(7);
   // Long stems make keys that agree past their first 16 bytes.
-  const std::vector<std::string> stems = {"M",   "m", "Bolt ", "bolt ", "A", "A0", "",
-                                          "Fastener assembly M", "fastener assembly m0"};
+  const std::vector<std::string> stems = {
+      "M", "m", "Bolt ", "bolt ", "A", "A0", "", "Fastener assembly M", "fastener assembly m0"};
   std::vector<std::string> keys;
   for (int n = 0; n < 400; ++n) {
     const std::string& stem = stems[random() % stems.size()];

@@ -367,9 +367,8 @@ TEST(OknoLang, OkThatStoresNothingSaysSo) {
     if (readOnly) {
       EXPECT_EQ(UnicodeReadTextFile(l.c, l.c.vars.LangIniPath), before);
     }
-    EXPECT_EQ(l.w.Boxes(),
-              (std::vector<win::MessageBoxCall>{
-                  {"Settings not saved - " + l.c.vars.LangIniPath, 16, "Velmora"}}))
+    EXPECT_EQ(l.w.Boxes(), (std::vector<win::MessageBoxCall>{
+                               {"Settings not saved - " + l.c.vars.LangIniPath, 16, "Velmora"}}))
         << readOnly;
   }
 }

@@ -288,7 +288,8 @@ void ForEachFolded(std::string_view text, F&& put) {
     for (const char32_t ch : CodePoints(text, true)) put(ch);
     return;
   }
-  for (const char ch : text) put(static_cast<char32_t>(ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch));
+  for (const char ch : text)
+    put(static_cast<char32_t>(ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch));
 }
 
 }  // namespace
@@ -315,7 +316,8 @@ void AppendNaturalSortKey(std::string& key, std::string_view text) {
       key += static_cast<char>(count);
     } else {
       key += static_cast<char>(0xFF);
-      for (int shift = 24; shift >= 0; shift -= 8) key += static_cast<char>((count >> shift) & 0xFF);
+      for (int shift = 24; shift >= 0; shift -= 8)
+        key += static_cast<char>((count >> shift) & 0xFF);
     }
     key += digits;
     digits.clear();

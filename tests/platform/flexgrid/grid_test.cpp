@@ -237,10 +237,13 @@ TEST_F(GridFixture, ReorderRowsAppliesAnOrderInOnePass) {
   EXPECT_EQ(g.CellBackColorAt(2, 1), 0);
   EXPECT_EQ(g.Row(), 2);
   for (const std::vector<int32_t>& bad :
-       {std::vector<int32_t>{0, 0, 1}, std::vector<int32_t>{0, 1, 3}, std::vector<int32_t>{-1, 0}}) {
+       {std::vector<int32_t>{0, 0, 1}, std::vector<int32_t>{0, 1, 3},
+        std::vector<int32_t>{-1, 0}}) {
     EXPECT_EQ(ErrorNumberOf([&] { g.ReorderRows(1, bad); }), 380);
   }
-  EXPECT_EQ(ErrorNumberOf([&] { g.ReorderRows(4, std::vector<int32_t>{1, 0, 2}); }),
+  EXPECT_EQ(ErrorNumberOf([&] {
+              g.ReorderRows(4, std::vector<int32_t>{1, 0, 2});
+            }),
             flexgrid::kErrInvalidRow);
   g.ReorderRows(0, std::vector<int32_t>{});
   EXPECT_EQ(Column(1), (std::vector<std::string>{"a", "d", "b", "e", "c"}));

@@ -156,8 +156,8 @@ TEST_P(NaturalCompareTest, ComparesDigitRunsByValue) {
 // characters on either side of the digits and a Cyrillic letter: the keys order as the
 // comparison does.
 TEST(NaturalSortKey, OrdersEveryPairAsTheComparisonDoes) {
-  const std::vector<std::string> pieces = {"", "0", "007", "7", "10", "a", "B", " ", "/", ":",
-                                           "~", "я", "Я", "99999999999999999999"};
+  const std::vector<std::string> pieces = {"",  "0", "007", "7", "10", "a", "B",
+                                           " ", "/", ":",   "~", "я",  "Я", "99999999999999999999"};
   std::vector<std::string> texts;
   for (const std::string& a : pieces) {
     for (const std::string& b : pieces) {

@@ -11,7 +11,7 @@
 namespace simcad::testing {
 namespace {
 
-constexpr double kFar = 2e11;  // beyond the bound
+constexpr double kFar = 2e11;   // beyond the bound
 constexpr double kNear = 9e10;  // within it
 
 // A drawing with a block "POS" and, in model space, a box, a line, a text and a reference;
@@ -47,34 +47,63 @@ struct Refusal {
 };
 
 const Refusal kRefusals[] = {
-    {"LineEnd", [](BoundDrawing& w) { w.doc.ModelSpace()->AddLine({0, 0, 0}, {0, kFar, 0}); }},
+    {"LineEnd",
+     [](BoundDrawing& w) {
+       w.doc.ModelSpace()->AddLine({0, 0, 0}, {0, kFar, 0});
+     }},
     {"LineNotANumber",
-     [](BoundDrawing& w) { w.doc.ModelSpace()->AddLine({0, 0, 0}, {std::nan(""), 0, 0}); }},
+     [](BoundDrawing& w) {
+       w.doc.ModelSpace()->AddLine({0, 0, 0}, {std::nan(""), 0, 0});
+     }},
     {"TableInsertion",
-     [](BoundDrawing& w) { w.doc.ModelSpace()->AddTable({-kFar, 0, 0}, 20, 3, 15, 30); }},
+     [](BoundDrawing& w) {
+       w.doc.ModelSpace()->AddTable({-kFar, 0, 0}, 20, 3, 15, 30);
+     }},
     {"TableColumnWidth",
-     [](BoundDrawing& w) { w.doc.ModelSpace()->AddTable({0, 0, 0}, 20, 3, 15, kFar); }},
-    {"MTextInsertion", [](BoundDrawing& w) { w.doc.ModelSpace()->AddMText({0, 0, kFar}, 15, "x"); }},
+     [](BoundDrawing& w) {
+       w.doc.ModelSpace()->AddTable({0, 0, 0}, 20, 3, 15, kFar);
+     }},
+    {"MTextInsertion",
+     [](BoundDrawing& w) {
+       w.doc.ModelSpace()->AddMText({0, 0, kFar}, 15, "x");
+     }},
     {"MLeaderVertex",
      [](BoundDrawing& w) {
        int32_t index = 0;
        w.doc.ModelSpace()->AddMLeader({0, 0, 0, kFar, 0, 0}, index);
      }},
     {"ViewportCentre",
-     [](BoundDrawing& w) { w.doc.PaperSpace()->AddPViewport({30, -kFar, 0}, 60, 40); }},
-    {"ViewportSize", [](BoundDrawing& w) { w.doc.PaperSpace()->AddPViewport({0, 0, 0}, kFar, 40); }},
+     [](BoundDrawing& w) {
+       w.doc.PaperSpace()->AddPViewport({30, -kFar, 0}, 60, 40);
+     }},
+    {"ViewportSize",
+     [](BoundDrawing& w) {
+       w.doc.PaperSpace()->AddPViewport({0, 0, 0}, kFar, 40);
+     }},
     {"DimensionPoint",
-     [](BoundDrawing& w) { w.doc.PaperSpace()->AddDimAligned({0, 0, 0}, {10, 0, 0}, {0, kFar, 0}); }},
+     [](BoundDrawing& w) {
+       w.doc.PaperSpace()->AddDimAligned({0, 0, 0}, {10, 0, 0}, {0, kFar, 0});
+     }},
     {"BlockInsertion",
-     [](BoundDrawing& w) { w.doc.ModelSpace()->InsertBlock({kFar, 0, 0}, "POS", 1, 1, 1, 0); }},
+     [](BoundDrawing& w) {
+       w.doc.ModelSpace()->InsertBlock({kFar, 0, 0}, "POS", 1, 1, 1, 0);
+     }},
     {"BlockScale",
-     [](BoundDrawing& w) { w.doc.ModelSpace()->InsertBlock({0, 0, 0}, "POS", kFar, 1, 1, 0); }},
-    {"BlockOrigin", [](BoundDrawing& w) { w.doc.Blocks().Add({0, kFar, 0}, "FAR"); }},
+     [](BoundDrawing& w) {
+       w.doc.ModelSpace()->InsertBlock({0, 0, 0}, "POS", kFar, 1, 1, 0);
+     }},
+    {"BlockOrigin",
+     [](BoundDrawing& w) {
+       w.doc.Blocks().Add({0, kFar, 0}, "FAR");
+     }},
     {"AttributeInsertion",
      [](BoundDrawing& w) {
        w.doc.Blocks().Item("POS")->AddAttribute(2.5, 0, "", {kFar, 0, 0}, "TAG", "v");
      }},
-    {"SolidMove", [](BoundDrawing& w) { w.box->Move({0, 0, 0}, {0, 0, kFar}); }},
+    {"SolidMove",
+     [](BoundDrawing& w) {
+       w.box->Move({0, 0, 0}, {0, 0, kFar});
+     }},
     {"SolidTransformBy",
      [](BoundDrawing& w) {
        cad::Matrix4 shift = cad::Matrix4::Identity();
@@ -83,18 +112,34 @@ const Refusal kRefusals[] = {
      }},
     // A half turn about an axis at 9e10 carries the box to 1.8e11.
     {"SolidRotate3DAboutAFarAxis",
-     [](BoundDrawing& w) { w.box->Rotate3D({kNear, 0, 0}, {kNear, 0, 1}, kPi); }},
-    {"LineMove", [](BoundDrawing& w) { w.line->Move({0, 0, 0}, {kFar, 0, 0}); }},
+     [](BoundDrawing& w) {
+       w.box->Rotate3D({kNear, 0, 0}, {kNear, 0, 1}, kPi);
+     }},
+    {"LineMove",
+     [](BoundDrawing& w) {
+       w.line->Move({0, 0, 0}, {kFar, 0, 0});
+     }},
     {"CopyMoved",
      [](BoundDrawing& w) {
        auto copy = w.line->Copy();
        copy->Move({0, 0, 0}, {-kFar, 0, 0});
      }},
-    {"TextInsertionPoint", [](BoundDrawing& w) { w.text->SetInsertionPoint({0, kFar, 0}); }},
+    {"TextInsertionPoint",
+     [](BoundDrawing& w) {
+       w.text->SetInsertionPoint({0, kFar, 0});
+     }},
     {"BlockReferenceInsertionPoint",
-     [](BoundDrawing& w) { w.reference->SetInsertionPoint({0, 0, -kFar}); }},
-    {"ViewportMove", [](BoundDrawing& w) { w.viewport->Move({0, 0, 0}, {0, -kFar, 0}); }},
-    {"ViewportCentreSet", [](BoundDrawing& w) { w.viewport->SetCenter({kFar, 0, 0}); }},
+     [](BoundDrawing& w) {
+       w.reference->SetInsertionPoint({0, 0, -kFar});
+     }},
+    {"ViewportMove",
+     [](BoundDrawing& w) {
+       w.viewport->Move({0, 0, 0}, {0, -kFar, 0});
+     }},
+    {"ViewportCentreSet",
+     [](BoundDrawing& w) {
+       w.viewport->SetCenter({kFar, 0, 0});
+     }},
 };
 
 class BoundRefusal : public ::testing::TestWithParam<Refusal> {};
