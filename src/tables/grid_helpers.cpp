@@ -169,7 +169,7 @@ class SortKeys {
   std::vector<const std::string*> keys_;  // by row; the grid does not change during a sort
   std::vector<int32_t> empty_;
   std::vector<NumberRow> numbers_;
-  // The texts, sorted by their index into the arrays below.
+  // The texts as indices into the arrays below, in sorted order once Order has run.
   std::vector<uint32_t> texts_;
   std::vector<std::array<uint64_t, 2>> head_;
   std::vector<uint32_t> at_;
