@@ -143,21 +143,25 @@ void StartDetailing(Component& c) {
   runtime::Guard([&] { run.DetailLayout = Doc(c).Layouts().Add(layoutName); });
 
   run.DetailOffsetY = 0;
+  // A viewport the drawing refuses (one stacked beyond the coordinates a drawing holds, for a
+  // step that large) is skipped like any failed call, and the run is not reported as done.
+  bool everyViewport = true;
   if (run.DetailLayout) {
     const flexgrid::Grid& table = c.Window<OknoZolvex>().Tablica;
     const int32_t rows = table.Rows();
     for (int32_t row = 1; row < rows; ++row) {
       std::string ids;
       runtime::Guard([&] { ids = table.TextMatrix(row, table.Cols() - 1); });
-      if (!ids.empty()) CreateDetailViewport(c, row);
+      if (!ids.empty() && !CreateDetailViewport(c, row)) everyViewport = false;
     }
   }
 
   SetLayoutCreateViewport(c, true);
   runtime::Guard([&] { Must(Doc(c).Application()).ZoomExtents(); });
   ThawAllLayersInNewViewports(c);
-  // "ok" reports a run that made its layout; a run without one did nothing to report.
-  if (run.DetailLayout) {
+  // "ok" reports a run that made its layout and every viewport; a run without them did not make
+  // the detail sheet it would report.
+  if (run.DetailLayout && everyViewport) {
     runtime::Guard([&] { c.platform.win->MessageBox(kDoneText, kDoneButtons, kComponentTitle); });
   }
 }

@@ -46,7 +46,7 @@ int ChooseDetailView(double dX, double dY, double dZ) {
   return view;
 }
 
-void CreateDetailViewport(Component& c, int32_t Row) {
+bool CreateDetailViewport(Component& c, int32_t Row) {
   OknoDetailing& dialog = c.Window<OknoDetailing>();
   DetailRun& run = dialog.run;
   runtime::Guard([&] { Doc(c).SetActiveSpace(cad::kPaperSpace); });
@@ -90,7 +90,8 @@ void CreateDetailViewport(Component& c, int32_t Row) {
   const cad::Point3 P{W / 2, -(H / 2 + run.DetailOffsetY), 0};
 
   cad::PViewportPtr viewport;
-  runtime::Guard([&] { viewport = Must(Doc(c).PaperSpace()).AddPViewport(P, W, H); });
+  const bool added =
+      runtime::Guard([&] { viewport = Must(Doc(c).PaperSpace()).AddPViewport(P, W, H); });
   runtime::Guard([&] { Must(viewport).Display(true); });
   runtime::Guard([&] { Must(viewport).SetDirection(kDirections[view]); });
   runtime::Guard([&] { Must(viewport).SetStandardScale(kPresetScale); });
@@ -140,6 +141,7 @@ void CreateDetailViewport(Component& c, int32_t Row) {
     AddPositionNumber(c, {P[0] - W / 2 - kPositionNumberGap, P[1], 0},
                       dialog.Text_PrefixPos.Text() + number);
   }
+  return added;
 }
 
 void AddDetailDimension(Component& c, const cad::Point3& Point1, const cad::Point3& Point2) {

@@ -12,8 +12,9 @@
 
 namespace velmora {
 
-// The viewport of row Row of the result table, in the layout of the current run.
-void CreateDetailViewport(Component& c, int32_t Row);
+// The viewport of row Row of the result table, in the layout of the current run. False when the
+// drawing refused the viewport (the rest of the call goes on with the values it has).
+bool CreateDetailViewport(Component& c, int32_t Row);
 // An aligned dimension in paper space from Point1 to Point2, its line 5 units above Point1.
 void AddDetailDimension(Component& c, const cad::Point3& Point1, const cad::Point3& Point2);
 // A multiline text of width 15 in paper space at Point.

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/runtime/error.h"
+#include "platform/runtime/text.h"
 #include "platform/win/services.h"
 #include "settings/unicode_files.h"
 
@@ -14,6 +15,9 @@ namespace {
 constexpr const char* kComponentTitle = "Velmora";
 // The profile functions' read buffer, in UTF-16 units with the terminating NUL.
 constexpr int32_t kReadBufferSize = 512;
+// A default no stored value can be: a value is one line of its file. The profile function
+// copies it only when the key is missing.
+constexpr const char* kMissingKeyProbe = "\n";
 
 }  // namespace
 
@@ -52,9 +56,23 @@ bool WriteIniString(Component& c, const std::string& FileName, const std::string
 runtime::Variant ReadIniString(Component& c, const std::string& FileName,
                                const std::string& Section, const std::string& Key,
                                const std::string& Default) {
+  win::Services& services = *c.platform.win;
+  // The default as it comes back: cut to what the buffer holds. The profile function drops its
+  // trailing blanks, so a default that ends in one is given back from here when the key is
+  // missing.
+  const std::string fallback = runtime::Left(Default, kReadBufferSize - 1);
   std::string buffer;
-  const int32_t n =
-      c.platform.win->GetPrivateProfileString(Section, Key, Default, buffer, kReadBufferSize, FileName);
+  int32_t n =
+      services.GetPrivateProfileString(Section, Key, fallback, buffer, kReadBufferSize, FileName);
+  if (fallback.ends_with(' ')) {
+    std::string probe;
+    services.GetPrivateProfileString(Section, Key, kMissingKeyProbe, probe, kReadBufferSize,
+                                     FileName);
+    if (probe == kMissingKeyProbe) {
+      buffer = fallback;
+      n = runtime::Len(fallback);
+    }
+  }
   if (n > 0) return runtime::Variant(std::move(buffer));
   return runtime::Variant();
 }

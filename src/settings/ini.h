@@ -18,9 +18,9 @@ void InitSettingsPath(Component& c);
 bool WriteIniString(Component& c, const std::string& FileName, const std::string& Section,
                     const std::string& Key, std::string& Value);
 
-// The value under Section/Key of FileName (at most 511 UTF-16 units), Default when the file,
-// section or key is missing. An empty result is the Empty variant (it reads as "", 0 and
-// false without a conversion failure), otherwise a String.
+// The value under Section/Key of FileName (at most 511 UTF-16 units), Default unchanged (cut to
+// 511 UTF-16 units, its blanks kept) when the file, section or key is missing. An empty result is
+// the Empty variant (it reads as "", 0 and false without a conversion failure), otherwise a String.
 runtime::Variant ReadIniString(Component& c, const std::string& FileName,
                                const std::string& Section, const std::string& Key,
                                const std::string& Default);

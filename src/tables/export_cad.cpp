@@ -194,9 +194,10 @@ class CadTableExport {
     runtime::Guard([&] { Must(v_.CadDoc).SetActiveTextStyle(style); });
   }
 
-  // Cancel in the progress window: the half-built table leaves the drawing.
+  // Cancel in the progress window: the table stays with the header and the rows written so
+  // far, followed by the rows still empty, without the clean-up and formatting.
   void Cancelled() {
-    TableCall([&](cad::Table& t) { t.Delete(); });
+    TableCall([&](cad::Table& t) { t.SetRegenerateTableSuppressed(false); });
     Pump(2);
     process_.SubEndProcess();
     Pump(2);

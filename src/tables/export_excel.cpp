@@ -2,9 +2,9 @@
 // written one by one, and left running and visible with the unsaved workbook.
 #include "tables/export_excel.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/excel/excel.h"
@@ -36,22 +36,66 @@ excel::WorksheetPtr FirstSheet(const excel::ApplicationPtr& app) {
   return Must(Must(app).Sheets()).Item(1);
 }
 
-// Writes one cell; false when Excel refused it. A text that the locale reads as a number,
-// grouping separators included ("1 234,5"), goes as the number. Any other text is given the
-// text format before its value, so that a text starting with "=", "+", "-" or "@" stays a text
-// in any Excel.
-bool WriteCell(const excel::ApplicationPtr& app, int32_t row, int32_t column,
-               const std::string& text) {
-  return runtime::Guard([&] {
+// The number a cell text goes to the sheet as: one the locale reads, grouping separators
+// included ("1 234,5"), unless the number would not show what was written. A name such as
+// "012", "007", "1E3", "+5" or " 5 " keeps its text: a leading zero before another digit, a
+// leading "+", blanks around it and an exponent are lost in a number. An exponent stays when
+// it is the form the system writes its own numbers in ("1E-05").
+std::optional<double> SheetNumber(const std::string& text) {
+  const std::optional<double> number = runtime::TryParseGroupedNumber(text);
+  if (!number) return std::nullopt;
+  const auto isBlank = [](char ch) { return ch == ' ' || ch == '\t'; };
+  if (isBlank(text.front()) || isBlank(text.back()) || text.front() == '+') return std::nullopt;
+  const size_t digits = text.front() == '-' ? 1 : 0;
+  if (digits + 1 < text.size() && text[digits] == '0' &&
+      text[digits + 1] != runtime::DecimalSeparator()) {
+    return std::nullopt;
+  }
+  if (text.find_first_of("eE") != std::string::npos && runtime::NumberText(*number) != text) {
+    return std::nullopt;
+  }
+  return number;
+}
+
+// Writes one cell; the error when Excel refused it. A number (SheetNumber) goes as the number;
+// any other text is given the text format before its value, so that a text starting with "=",
+// "+", "-" or "@" stays a text in any Excel.
+std::optional<runtime::Error> WriteCell(const excel::ApplicationPtr& app, int32_t row,
+                                        int32_t column, const std::string& text) {
+  try {
     const excel::RangePtr cell = Must(FirstSheet(app)).Cells(row, column);
-    if (const auto number = runtime::TryParseGroupedNumber(text)) {
+    if (const auto number = SheetNumber(text)) {
       Must(cell).SetValue(*number);
     } else {
       if (!text.empty()) Must(cell).SetNumberFormat("@");
       Must(cell).SetValue(text);
     }
-  });
+  } catch (const runtime::Error& e) {
+    return e;
+  }
+  return std::nullopt;
 }
+
+// The cells Excel refused: how many, and the first with its error.
+struct FailedCells {
+  int64_t count = 0;
+  int32_t row = 0;
+  int32_t column = 0;
+  std::string error;
+
+  void Add(int32_t sheetRow, int32_t sheetColumn, const runtime::Error& e) {
+    if (count++ == 0) {
+      row = sheetRow;
+      column = sheetColumn;
+      error = e.Description();
+    }
+  }
+  std::string Message(int64_t tried) const {
+    return "Error export: " + std::to_string(count) + " of " + std::to_string(tried) +
+           " cells were not written. The first, row " + std::to_string(row) + ", column " +
+           std::to_string(column) + ": " + error;
+  }
+};
 
 }  // namespace
 
@@ -89,14 +133,16 @@ void ExportTableToExcel(Component& c) {
   runtime::Guard([&] { Must(Must(Must(app).Workbooks()).Application()).SetVisible(false); });
 
   // Cell by cell, one progress step per cell; Cancel stops after the current cell.
-  int64_t cellsWritten = 0;
+  int64_t cellsTried = 0;
+  FailedCells failed;
   int32_t k = 1;
   std::string text;
   for (int32_t r = 0; r <= lastRow; ++r) {
     for (int32_t col = 0; col <= lastCol - 1; ++col) {
       process.SubStartProcess(v.MsgText0020, lastRow, r);
       runtime::Guard([&] { text = grid.TextMatrix(r, col); });
-      if (WriteCell(app, k, col + 1, text)) ++cellsWritten;
+      ++cellsTried;
+      if (const auto error = WriteCell(app, k, col + 1, text)) failed.Add(k, col + 1, *error);
       if (v.CancelProcess) break;
     }
     ++k;
@@ -115,10 +161,13 @@ void ExportTableToExcel(Component& c) {
   runtime::Guard([&] { Must(block().Borders()).SetWeight(excel::kThin); });
 
   process.SubEndProcess();
-  // Complete only when every cell went in and the user did not cancel.
-  const bool complete =
-      !v.CancelProcess && cellsWritten == int64_t{lastRow + 1} * std::max(lastCol, 0);
-  if (complete) c.platform.win->MessageBox(v.MsgText0021, kCompletionButtons, v.NameProgram);
+  // Complete only when every cell went in and the user did not cancel; cells that Excel
+  // refused are named, also in a cancelled export, whose rows begun the user still gets.
+  if (failed.count > 0) {
+    c.platform.win->MessageBox(failed.Message(cellsTried), kFailureButtons, v.NameProgram);
+  } else if (!v.CancelProcess) {
+    c.platform.win->MessageBox(v.MsgText0021, kCompletionButtons, v.NameProgram);
+  }
   runtime::Guard([&] { Must(Must(Must(app).Workbooks()).Application()).SetVisible(true); });
 
   forms::Runtime& forms = *c.platform.forms;

@@ -1,6 +1,8 @@
 // The frame and the helpers shared by the fills.
 #include "tables/fill_support.h"
 
+#include <cmath>
+
 #include "platform/runtime/error.h"
 #include "platform/runtime/number.h"
 #include "settings/number_helpers.h"
@@ -142,6 +144,17 @@ bool WithinFivePercent(double value, double reference) {
 }
 
 double MmPerUnit(const Units& units) { return units.mmPerUnit > 0 ? units.mmPerUnit : 1; }
+
+double VolumeKeyMm3(double mm3) {
+  if (!std::isfinite(mm3)) return mm3;
+  // The 4-decimal text read back: the value that text stands for.
+  return runtime::TryParseNumber(runtime::Format(mm3, "0.0000")).value_or(mm3);
+}
+
+double Mm3PerCubicUnit(const Units& units) {
+  const double k = MmPerUnit(units);
+  return k * k * k;
+}
 
 bool EqualPair(Component& c, const Units& units, const Sizes& s, double& across,
                double& length) {

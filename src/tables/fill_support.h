@@ -120,6 +120,14 @@ bool WithinFivePercent(double value, double reference);
 // unit is read as millimetres.
 double MmPerUnit(const Units& units);
 
+// The volume test of the by-volume kind, for its match and its merge alike: two volumes are
+// equal when their cubic millimetres agree to 4 decimals ("0.0000", halves away from zero),
+// whatever the drawing unit. This is that rounded value.
+double VolumeKeyMm3(double mm3);
+// Cubic millimetres in one cubic drawing unit; a drawing without a chosen unit is read as
+// millimetres.
+double Mm3PerCubicUnit(const Units& units);
+
 // Two sizes that agree within 1 mm, ends included, tested as the pairs (s1, s2), (s1, s3),
 // (s2, s3); the last agreeing pair decides: its first size is the cross-section (a diameter or
 // a base), the size outside the pair the length, each rounded as RoundedSize. False when no

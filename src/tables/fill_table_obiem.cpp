@@ -2,7 +2,6 @@
 // user list, named after the entry and shown with their own sizes.
 #include <string>
 
-#include "platform/runtime/number.h"
 #include "tables/fill_support.h"
 #include "tables/fills.h"
 #include "tables/merge.h"
@@ -10,17 +9,6 @@
 #include "ui/okno_zolvex.h"
 
 namespace velmora {
-
-namespace {
-
-// A listed volume matches a measured one when both agree to 4 decimal places (rounded with
-// "0.0000", as the sizes are), both in cubic drawing units: a typed value never equals a
-// measured double exactly.
-bool VolumesAgree(double listed, double measured) {
-  return runtime::Format(listed, "0.0000") == runtime::Format(measured, "0.0000");
-}
-
-}  // namespace
 
 void FillTableObiem(Component& c) {
   const SharedState& v = c.vars;
@@ -40,6 +28,10 @@ void FillTableObiem(Component& c) {
       {col.ObiemColMinX, col.ObiemColMinY, col.ObiemColMinZ, col.ObiemColMaxX, col.ObiemColMaxY,
        col.ObiemColMaxZ, col.ObiemColCentrMassX, col.ObiemColCentrMassY, col.ObiemColCentrMassZ}};
 
+  // A listed volume is written in cubic drawing units, as the shown one is; both are compared
+  // as cubic millimetres (a typed value never equals a measured double exactly).
+  const fill::Units units = fill::ReadUnits(c);
+  const double toMm3 = fill::Mm3PerCubicUnit(units);
   double shown = 0;   // the shown volume, drawing units cubed: what matches
   double volume = 0;  // the volume for computing, drawing units cubed
   auto writeRow = [&](const fill::Row& row) {
@@ -47,9 +39,10 @@ void FillTableObiem(Component& c) {
     row.Read(v.TempColVolumeMass, volume);
 
     // The first entry in list order whose volume agrees.
+    const double shownKey = fill::VolumeKeyMm3(shown * toMm3);
     const UserSolidObiem* match = nullptr;
     for (int32_t j = 1; j <= m && match == nullptr; ++j) {
-      if (VolumesAgree(list[static_cast<size_t>(j)].Volume, shown)) {
+      if (fill::VolumeKeyMm3(list[static_cast<size_t>(j)].Volume * toMm3) == shownKey) {
         match = &list[static_cast<size_t>(j)];
       }
     }
@@ -64,8 +57,7 @@ void FillTableObiem(Component& c) {
     row.PutCommon(common, volume);
     return true;
   };
-  fill::FillFromWorkTable(c, fill::ReadUnits(c), writeRow,
-                          {SortTableObiem, SummaObiem, RenumberRowsObiem});
+  fill::FillFromWorkTable(c, units, writeRow, {SortTableObiem, SummaObiem, RenumberRowsObiem});
 }
 
 void SortTableObiem(Component& c) { fill::SortByColumnsFromFirst(c.Window<OknoZolvex>().Tablica); }

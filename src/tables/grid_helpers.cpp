@@ -1,25 +1,29 @@
-// The grid helpers: in-place editing, the two natural-order column sorts and keeping the
-// current row in view.
+// The grid helpers: in-place editing, the two column sorts and keeping the current row in view.
 //
-// The sorts first let the grid sort by the column (so rows of equal key lie together), then
-// place each row by insertion: the list ListSort holds the keys already placed, in grid order,
-// and a row moves to just before the first placed key that ranks after its own (or the first
-// empty item). The items before the first empty one are always in order, since every key goes
-// in at such a position and an empty item only ever goes in at or before the first one, so the
-// position is found by halving that ordered run instead of walking it.
+// The sorts find the order of the keys and apply it to the grid in one pass. Two keys that
+// both read as numbers compare by value, any other two by the natural comparison. That is no
+// order on its own (1.25 < 1.5 by value, but "1.3x" lies between them naturally), so the
+// numbers are sorted among themselves, the other texts among themselves, and the two runs
+// merged by the natural comparison: n log n comparisons, and a result that never depends on
+// where a sort happens to start. Keys that compare equal keep the order the grid's own sort
+// would give them (numbers of one value as they stand; texts by their case-folded characters,
+// then as they stand; a number before a text), so that sort need not run first.
 #include "tables/grid_helpers.h"
 
 #include <algorithm>
-#include <limits>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "platform/forms/list_box.h"
 #include "platform/forms/runtime.h"
 #include "platform/runtime/error.h"
+#include "platform/runtime/number.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/text_encoding.h"
-#include "ui/okno_apimsh_flex_grid.h"
 
 namespace velmora {
 
@@ -37,85 +41,162 @@ std::string Chr(int32_t code) {
 
 enum class Direction { kAscending, kDescending };
 
-// Whether a placed key stops the search for `key`: it ranks after the key in an ascending
-// sort, before it in a descending one.
-bool Stops(Direction direction, const std::string& placed, const std::string& key) {
+// -1, 0 or 1 in ascending order, turned round for a descending sort.
+int InDirection(Direction direction, int ascending) {
   switch (direction) {
     case Direction::kAscending:
-      return runtime::NaturalCompare(placed, key) == 1;
+      return ascending;
     case Direction::kDescending:
-      return runtime::NaturalCompare(key, placed) == 1;
+      return -ascending;
   }
   VELMORA_CHECK(false);
-  return false;
+  return 0;
 }
 
-// Inserts an item at p; false when the list refused it (its positions are 16-bit).
-bool InsertItem(forms::ListBox& list, const std::string& text, int32_t p) {
-  return runtime::Guard([&] {
-    if (p > std::numeric_limits<int16_t>::max()) {
-      throw runtime::Error(runtime::kErrOverflow, "Overflow");
+// The keys of one sort, each classed once as it is read from the grid (a cell read twice is
+// a cache miss twice in a large table): empty, a number, or a text with its natural sort key.
+class SortKeys {
+ public:
+  explicit SortKeys(size_t rows) : keys_(rows, nullptr) {}
+
+  // The key of data row `row` (counted from the first data row); null or empty: no key.
+  void Add(int32_t row, const std::string* text) {
+    if (text == nullptr || text->empty()) {
+      empty_.push_back(row);
+      return;
     }
-    list.AddItem(text, static_cast<int16_t>(p));
-  });
-}
+    keys_[static_cast<size_t>(row)] = text;
+    if (const std::optional<double> value = runtime::TryParseNumber(*text)) {
+      numbers_.push_back({row, *value});
+      return;
+    }
+    const size_t at = buffer_.size();
+    runtime::AppendNaturalSortKey(buffer_, *text);
+    const std::string_view key = std::string_view(buffer_).substr(at);
+    texts_.push_back(static_cast<uint32_t>(head_.size()));
+    head_.push_back({Packed(key, 0), Packed(key, 8)});
+    at_.push_back(static_cast<uint32_t>(at));
+    size_.push_back(static_cast<uint32_t>(key.size()));
+    hash_.push_back(std::hash<std::string>{}(*text));
+    row_.push_back(row);
+  }
 
-void SortByColumn(Component& c, flexgrid::Grid& grid, int32_t column, Direction direction) {
-  forms::ListBox& list = c.Window<OknoAPIMSHFlexGrid>().ListSort;
+  // The rows in sorted order: the rows with an empty key first in the reverse of their order
+  // (ascending) or last in their order (descending), the others sorted as described at the top
+  // of this file.
+  std::vector<int32_t> Order(Direction direction) {
+    auto ordered = [direction](int ascending) { return InDirection(direction, ascending) < 0; };
+    std::stable_sort(numbers_.begin(), numbers_.end(), [&](const NumberRow& a, const NumberRow& b) {
+      return ordered(a.value < b.value ? -1 : (b.value < a.value ? 1 : 0));
+    });
+    std::stable_sort(texts_.begin(), texts_.end(),
+                     [&](uint32_t a, uint32_t b) { return ordered(CompareKeys(a, b)); });
+    // Texts equal naturally rank as the grid's own sort ranks them: without regard to case
+    // ("a01" before "a1"). Only a run that holds different texts needs it; texts of one key
+    // and one hash count as the same text (their order among themselves is all it changes).
+    for (auto run = texts_.begin(); run != texts_.end();) {
+      auto end = run + 1;
+      bool alike = true;
+      for (; end != texts_.end() && CompareKeys(*end, *run) == 0; ++end) {
+        alike = alike && hash_[*end] == hash_[*run];
+      }
+      if (!alike) {
+        std::stable_sort(run, end, [&](uint32_t a, uint32_t b) {
+          return ordered(runtime::CompareNoCase(Text(row_[a]), Text(row_[b])));
+        });
+      }
+      run = end;
+    }
 
+    std::vector<int32_t> order;
+    order.reserve(keys_.size());
+    if (direction == Direction::kAscending) order.assign(empty_.rbegin(), empty_.rend());
+    // Merge the two runs naturally; of a number and a text that rank alike, the number goes
+    // first in ascending order. A number's key is made only when it meets a text.
+    size_t n = 0;
+    size_t t = 0;
+    size_t keyFor = numbers_.size();
+    std::string numberKey;
+    while (n < numbers_.size() || t < texts_.size()) {
+      bool takeText = n == numbers_.size();
+      if (!takeText && t < texts_.size()) {
+        if (keyFor != n) {
+          numberKey = runtime::NaturalSortKey(Text(numbers_[n].row));
+          keyFor = n;
+        }
+        takeText = ordered(KeyOf(texts_[t]).compare(numberKey) < 0 ? -1 : 1);
+      }
+      order.push_back(takeText ? row_[texts_[t++]] : numbers_[n++].row);
+    }
+    if (direction == Direction::kDescending) {
+      order.insert(order.end(), empty_.begin(), empty_.end());
+    }
+    return order;
+  }
+
+ private:
+  struct NumberRow {
+    int32_t row;
+    double value;
+  };
+
+  std::string_view KeyOf(uint32_t t) const {
+    return std::string_view(buffer_).substr(at_[t], size_[t]);
+  }
+  // Eight bytes of a key from `from` on (zeros past its end) as a number that compares as they
+  // do.
+  static uint64_t Packed(std::string_view key, size_t from) {
+    uint64_t packed = 0;
+    for (size_t b = from; b < from + 8; ++b) {
+      packed = (packed << 8) | (b < key.size() ? static_cast<unsigned char>(key[b]) : 0u);
+    }
+    return packed;
+  }
+  // A text's natural sort key lies in one buffer for all of them; its first 16 bytes, packed so
+  // that they compare as numbers, decide most comparisons without going there.
+  int CompareKeys(uint32_t a, uint32_t b) const {
+    if (head_[a] != head_[b]) return head_[a] < head_[b] ? -1 : 1;
+    // The heads agree: so do the keys up to the end of the shorter one (the padding zeros can
+    // only meet zeros), and past 16 bytes the rest decides.
+    constexpr size_t kHead = 16;
+    if (size_[a] <= kHead || size_[b] <= kHead) {
+      return size_[a] < size_[b] ? -1 : (size_[b] < size_[a] ? 1 : 0);
+    }
+    return KeyOf(a).substr(kHead).compare(KeyOf(b).substr(kHead));
+  }
+  const std::string& Text(int32_t row) const { return *keys_[static_cast<size_t>(row)]; }
+
+  std::vector<const std::string*> keys_;  // by row; the grid does not change during a sort
+  std::vector<int32_t> empty_;
+  std::vector<NumberRow> numbers_;
+  // The texts as indices into the arrays below, in sorted order once Order has run.
+  std::vector<uint32_t> texts_;
+  std::vector<std::array<uint64_t, 2>> head_;
+  std::vector<uint32_t> at_;
+  std::vector<uint32_t> size_;
+  std::vector<size_t> hash_;
+  std::vector<int32_t> row_;
+  std::string buffer_;
+};
+
+void SortByColumn(Component& /*c*/, flexgrid::Grid& grid, int32_t column, Direction direction) {
   int32_t fixed = 0;
   int32_t last = 0;
   runtime::Guard([&] { fixed = grid.FixedRows(); });
   runtime::Guard([&] { last = grid.Rows() - 1; });
-  std::vector<std::string> key(static_cast<size_t>(std::max(last, 0)) + 1);
-  runtime::Guard([&] { list.Clear(); });
 
-  // The grid's own sort puts equal keys together.
   runtime::Guard([&] { grid.SetCol(column); });
   runtime::Guard([&] { grid.SetColSel(column); });
-  runtime::Guard([&] {
-    grid.SetSort(direction == Direction::kAscending ? flexgrid::kSortGenericAscending
-                                                    : flexgrid::kSortGenericDescending);
-  });
-  for (int32_t k = 0; k <= last; ++k) {
-    runtime::Guard([&] { key[static_cast<size_t>(k)] = grid.TextMatrix(k, column); });
-  }
 
-  // Insertion pass. `ordered` counts the items before the first empty one.
-  int32_t ordered = 0;
-  int32_t p = 0;
+  // A key that cannot be read counts as empty.
+  SortKeys keys(static_cast<size_t>(std::max(last - fixed + 1, 0)));
   for (int32_t k = fixed; k <= last; ++k) {
-    const std::string& text = key[static_cast<size_t>(k)];
-    if (!text.empty()) {
-      int32_t low = 0;
-      int32_t high = ordered;
-      while (low < high) {
-        const int32_t mid = low + (high - low) / 2;
-        std::string placed;
-        runtime::Guard([&] { placed = list.List(static_cast<int16_t>(mid)); });
-        if (Stops(direction, placed, text)) {
-          high = mid;
-        } else {
-          low = mid + 1;
-        }
-      }
-      p = low;
-      runtime::Guard([&] { grid.SetRowPosition(k, p + fixed); });
-      if (InsertItem(list, text, p)) ++ordered;
-    } else {
-      // The row stays; its empty item goes where the last key went.
-      if (InsertItem(list, text, p)) ordered = std::min(ordered, p);
-    }
+    const std::string* text = nullptr;
+    runtime::Guard([&] { text = &grid.TextMatrix(k, column); });
+    keys.Add(k - fixed, text);
   }
-
-  // Ascending: every row with an empty key moves to the top, which reverses their order.
-  if (direction == Direction::kAscending) {
-    for (int32_t k = fixed; k <= last; ++k) {
-      std::string text = "?";
-      runtime::Guard([&] { text = grid.TextMatrix(k, column); });
-      if (text.empty()) runtime::Guard([&] { grid.SetRowPosition(k, fixed); });
-    }
-  }
+  const std::vector<int32_t> order = keys.Order(direction);
+  runtime::Guard([&] { grid.ReorderRows(fixed, order); });
 
   runtime::Guard([&] { grid.SetTopRow(grid.FixedRows() + 1); });
   runtime::Guard([&] { grid.Refresh(); });

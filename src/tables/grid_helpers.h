@@ -1,6 +1,5 @@
 // Helpers that work on any grid handed to them: editing a cell in place with a text box,
-// sorting the data rows by one column in natural order (through the hidden list ListSort of
-// OknoAPIMSHFlexGrid), and scrolling so that the current row stays in view.
+// sorting the data rows by one column, and scrolling so that the current row stays in view.
 #pragma once
 
 #include <cstdint>
@@ -17,13 +16,17 @@ namespace velmora {
 // with the caret after it; a code that names no character leaves the box's text as it was.
 void EditGridCell(Component& c, flexgrid::Grid& grid, forms::TextBox& box, int16_t keyCode);
 
-// Sorts the non-fixed rows by `column`: the rows with an empty key first, then the others in
-// natural ascending order (case-insensitive, runs of digits by value: "M2" before "M10").
-// Rows of equal key keep the order of the grid's own sort. `extra` is not used (callers pass
-// 1). Ends with TopRow = FixedRows + 1.
+// Sorts the non-fixed rows by `column`: the rows with an empty key first (in the reverse of
+// the order the grid's own sort left them), then the others in ascending order: two keys that
+// both read as numbers in the locale by value (1.25 before 1.5), any other two by the natural
+// comparison (case-insensitive, runs of digits by value: "M2" before "M10"). Rows of equal key
+// keep the order of the grid's own sort. Any number of rows; n log n comparisons, and the
+// order applied in one pass. `extra` is not used (callers pass 1). Ends with
+// TopRow = FixedRows + 1.
 void SortGridByColumnAscending(Component& c, flexgrid::Grid& grid, int32_t column,
                                int32_t extra = 1);
-// The descending twin: natural descending order, the rows with an empty key at the bottom.
+// The descending twin: the same comparison the other way round, the rows with an empty key at
+// the bottom in the order the grid's own sort left them.
 void SortGridByColumnDescending(Component& c, flexgrid::Grid& grid, int32_t column,
                                 int32_t extra = 1);
 // The descending sort under the name the other windows call it by.

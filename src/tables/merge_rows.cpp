@@ -276,6 +276,9 @@ class Merge {
       std::optional<double>* keyNumbers = KeyNumbersOf(r);
       for (size_t k = 0; k < cols_.keyNumbers.size(); ++k) {
         keyNumbers[k] = Number(r, cols_.keyNumbers[k]);
+        if (keyNumbers[k] && cols_.keyNumberForm) {
+          keyNumbers[k] = cols_.keyNumberForm(*keyNumbers[k]);
+        }
       }
       row.length = Number(r, cols_.length);
       row.quantity = Whole(r, cols_.quantity);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -15,6 +16,8 @@ namespace velmora {
 struct MergeColumns {
   std::vector<int32_t> keyTexts;    // compared as texts, without regard to case
   std::vector<int32_t> keyNumbers;  // compared as numbers, exactly
+  // The value a key number is compared by, when not the number itself.
+  std::function<double(double)> keyNumberForm;
   // The length, where the kind has one: a key while Check_SummaDlina is 0, else summed.
   std::optional<int32_t> length;
   int32_t quantity = 0;

@@ -1,18 +1,25 @@
-// SummaObiem for the custom kind by volume: equal names and equal volumes of one piece (as
-// numbers); only the quantity and the mass are summed, the volume cell keeps the volume of one
-// piece.
+// SummaObiem for the custom kind by volume: equal names and equal volumes of one piece, by the
+// volume test the fill matches with; only the quantity and the mass are summed, the volume cell
+// keeps the volume of one piece.
 #include "tables/merge.h"
 
+#include "tables/fill_support.h"
 #include "tables/merge_rows.h"
 
 namespace velmora {
 
 namespace {
 
-MergeColumns ColumnsObiem(const ResultTableColumns& k) {
+MergeColumns ColumnsObiem(Component& c, const ResultTableColumns& k) {
   MergeColumns m;
   m.keyTexts = {k.ObiemColName};
   m.keyNumbers = {k.ObiemColObiem};
+  // The volume cell holds cubic drawing units, or cubic metres with Check_ObiemM3 (to the
+  // five decimals shown).
+  constexpr double kMm3PerM3 = 1e9;
+  const fill::Units units = fill::ReadUnits(c);
+  const double toMm3 = units.volumeInM3 ? kMm3PerM3 : fill::Mm3PerCubicUnit(units);
+  m.keyNumberForm = [toMm3](double volume) { return fill::VolumeKeyMm3(volume * toMm3); };
   m.mass = k.ObiemColMassa;
   m.quantity = k.ObiemColKolvo;
   m.layer = k.ObiemColLayer;
@@ -26,6 +33,6 @@ MergeColumns ColumnsObiem(const ResultTableColumns& k) {
 
 }  // namespace
 
-void SummaObiem(Component& c) { MergeEqualRows(c, ColumnsObiem(c.vars.columns)); }
+void SummaObiem(Component& c) { MergeEqualRows(c, ColumnsObiem(c, c.vars.columns)); }
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
-// OknoAPIMSHFlexGrid: a window that is never shown; it holds the list box that the grid sorts
-// use as their insertion list.
+// OknoAPIMSHFlexGrid: a window that is never shown, loaded with the others at start-up; it holds
+// the list box ListSort. The column sorts keep their working order in memory instead (a list
+// box counts its items in 16 bits), so the list stays empty.
 #pragma once
 
 #include "host/component.h"

@@ -4,6 +4,7 @@
 #include "platform/runtime/error.h"
 #include "platform/win/services.h"
 #include "ui/language.h"
+#include "ui/settings_store.h"
 
 namespace velmora {
 
@@ -22,11 +23,14 @@ OknoLang::OknoLang(Component& c) : forms::Form(*c.platform.forms, "OknoLang"), c
 void OknoLang::Form_Load() { FillLangList(c_); }
 
 void OknoLang::Command_Ok_Click() {
-  // The restart is asked for only when the choice was stored.
+  // The restart is asked for only when the choice was stored; otherwise the user learns that
+  // it was lost.
   if (SaveLangChoice(c_)) {
     runtime::Guard([&] {
       c_.platform.win->MessageBox(kRestartProgramText, kRestartButtons, c_.vars.NameProgram);
     });
+  } else {
+    ReportNotSaved(c_, c_.vars.LangIniPath);
   }
   runtime::Guard([&] { Unload(); });
 }

@@ -117,9 +117,13 @@ void ReportSettingsSave(Component& c, bool saved) {
         [&] { services.MessageBox(c.vars.MsgText0051, kSavedButtons, c.vars.NameProgram); });
     return;
   }
+  ReportNotSaved(c, c.vars.SettingsIniPath);
+}
+
+void ReportNotSaved(Component& c, const std::string& path) {
   std::string text = c.vars.MsgText0053;
-  if (!c.vars.SettingsIniPath.empty()) text += " - " + c.vars.SettingsIniPath;
-  runtime::Guard([&] { services.MessageBox(text, kNotSavedButtons, c.vars.NameProgram); });
+  if (!path.empty()) text += " - " + path;
+  runtime::Guard([&] { c.platform.win->MessageBox(text, kNotSavedButtons, c.vars.NameProgram); });
 }
 
 }  // namespace velmora

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "host/component.h"
@@ -49,5 +50,7 @@ bool SaveINIOknoOption(Component& c);
 // What a Save button shows after writing its section: MsgText0051 (OK and Cancel, information
 // icon) when the write succeeded, otherwise MsgText0053 and the file's path.
 void ReportSettingsSave(Component& c, bool saved);
+// MsgText0053, " - " and the path of the file that could not be written (critical icon).
+void ReportNotSaved(Component& c, const std::string& path);
 
 }  // namespace velmora

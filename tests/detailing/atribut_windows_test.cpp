@@ -75,9 +75,9 @@ void ExpectDesignOptions(OknoFuncLeaderAtribut& o) {
   EXPECT_EQ(o.Text_StolbecNewValue4.Text(), "F");
   EXPECT_EQ(o.Check_ORNameAtribute.Value(), 0);
   EXPECT_EQ(o.Text_AllStolbecNameAtribute.Text(), "Typ");
-  // The start reads every key with the control's value as the default, and the profile
-  // function drops a default's trailing blanks.
-  EXPECT_EQ(o.Text_RazdelitelExcel.Text(), " -");
+  // The start reads every key with the control's value as the default, which comes back
+  // with its blanks.
+  EXPECT_EQ(o.Text_RazdelitelExcel.Text(), " - ");
   EXPECT_EQ(o.Text_StartRows.Text(), "1");
 }
 

@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +17,7 @@
 #include "platform/cad/cad.h"
 #include "platform/runtime/number.h"
 #include "platform/simcad/annotations.h"
+#include "platform/simcad/world.h"
 #include "platform/win/services.h"
 #include "ui/okno_zolvex.h"
 
@@ -346,6 +351,52 @@ TEST(DetailingRun, ALayoutThatCannotBeMadeGetsNoViewportsElsewhere) {
     EXPECT_TRUE(d.InLayout<cad::PViewport>(name).empty()) << name;
   }
   EXPECT_EQ(d.LayerOf(a), "S_SKID-1");
+}
+
+// A step so large that the second viewport would lie beyond the coordinates a drawing file
+// holds: the drawing refuses it (and its dimension and number), the run says no "ok", and the
+// drawing saved afterwards opens again as it was.
+TEST(DetailingRun, AStepBeyondWhatADrawingHoldsIsNotReportedAndTheDrawingOpensAgain) {
+  DetailingWorld d;
+  const cad::ObjectId a = d.Box({600, 200, 10});
+  const cad::ObjectId b = d.Box({600, 200, 10}, {0, 1000, 0});
+  d.SetTable({{"1", d.Id(a)}, {"2", d.Id(b)}});
+  d.dialog.Text_ViewportStep.SetText("200000000000");
+  d.dialog.Check_SozdatRazmer.SetValue(1);
+  d.dialog.Check_SozdatNomer.SetValue(1);
+  const size_t boxesBefore = d.w.Boxes().size();
+  d.Run();
+  for (size_t k = boxesBefore; k < d.w.Boxes().size(); ++k) EXPECT_NE(d.w.Boxes()[k], kDone);
+
+  auto expectFirstRowOnly = [](cad::Document& doc) {
+    const cad::BlockPtr sheet = doc.Layouts().Item("Detailing")->Block();
+    int viewports = 0, dimensions = 0, texts = 0;
+    for (const cad::EntityPtr& e : sheet->Items()) {
+      if (auto v = std::dynamic_pointer_cast<cad::PViewport>(e)) {
+        ++viewports;
+        ExpectPoint(v->Center(), {30, -20, 0});
+      }
+      dimensions += std::dynamic_pointer_cast<cad::DimAligned>(e) != nullptr;
+      texts += std::dynamic_pointer_cast<cad::MText>(e) != nullptr;
+    }
+    EXPECT_EQ(viewports, 1);
+    EXPECT_EQ(dimensions, 1);
+    EXPECT_EQ(texts, 1);
+  };
+  expectFirstRowOnly(d.Doc());
+
+  const std::filesystem::path file = d.w.componentFolder / "detailed.json";
+  d.w.Drawing().Save(file);
+  simcad::World reader;
+  std::shared_ptr<simcad::Program> program;
+  ASSERT_NO_THROW(program = reader.LoadDrawing(file));
+  expectFirstRowOnly(*program->ActiveDrawing());
+  // Saved again, the reopened drawing writes the same file.
+  const std::filesystem::path again = d.w.componentFolder / "again.json";
+  program->ActiveDrawing()->Save(again);
+  std::ifstream first(file), second(again);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(first), {}),
+            std::string(std::istreambuf_iterator<char>(second), {}));
 }
 
 TEST(DetailingRun, AMissingObjectStillGetsAViewportOfTheIncrease) {

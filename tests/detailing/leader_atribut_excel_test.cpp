@@ -140,6 +140,14 @@ TEST_F(LeaderAtributExcel, AcceptsRowsWithAFindAndANewValueAndJoinsThePieces) {
   EXPECT_EQ(window().ExcelApp, nullptr);
 }
 
+// A first start has no settings file: the joiner keeps its design text, blanks included.
+TEST_F(LeaderAtributExcel, AFirstStartJoinsWithTheDesignJoiner) {
+  ASSERT_EQ(fs::file_size(w.component.vars.SettingsIniPath), 2u);  // the byte-order mark alone
+  EXPECT_EQ(window().Text_RazdelitelExcel.Text(), " - ");
+  Read(Workbook({{"A1", "f"}, {"B1", "TYPE"}, {"C1", "10"}, {"D1", "x"}}));
+  EXPECT_EQ(Rows(), (std::vector<std::vector<std::string>>{{"1", "f", "TYPE", "10 - x"}}));
+}
+
 TEST_F(LeaderAtributExcel, OneNameForEveryRowAndAnEmptiedPieceBoxSkipsItsColumn) {
   const fs::path book = Workbook({{"A1", "Find"}, {"B1", "Name"}, {"C1", "New"},
                                   {"A2", "1"}, {"B2", "TYPE"}, {"C2", "A"}, {"D2", "skip"},

@@ -203,9 +203,10 @@ TEST_F(CadExportTest, StaleCancelDoesNotStopTheExport) {
   EXPECT_TRUE(SaidCreated());
 }
 
-TEST_F(CadExportTest, CancelRemovesTheTableItStarted) {
+// Cancel while grid row 5 is announced: the header and rows 1 to 4 stay, with the rows still
+// empty below them and the CAD program's own formatting; the drawing saves and opens again.
+TEST_F(CadExportTest, CancelKeepsTheTableWithTheRowsWrittenSoFar) {
   Table(PartKind::Vse, 8);
-  // Cancel while grid row 5 is announced.
   for (int n = 1; n < 100; ++n) {
     tw.c.platform.forms->AtPump(n, [this] {
       if (tw.process.Visible() && tw.process.TXT_KolVoObrabotano.Caption() == "5" &&
@@ -214,11 +215,36 @@ TEST_F(CadExportTest, CancelRemovesTheTableItStarted) {
       }
     });
   }
-  EXPECT_EQ(Export(), nullptr);
+  const cad::TablePtr table = Export();
+  ASSERT_NE(table, nullptr);
   EXPECT_TRUE(tw.c.vars.CancelProcess);
   EXPECT_FALSE(SaidCreated());
   EXPECT_FALSE(tw.process.Visible());
   EXPECT_TRUE(tw.main.Enabled());
+
+  auto expectPartialTable = [this](cad::Table& t) {
+    // 20 rows made, the title row deleted, two rows inserted after the header and one after
+    // each of the four rows: 19 + 2 + 4.
+    ASSERT_EQ(t.Rows(), 25);
+    for (int32_t r = 0; r < t.Rows(); ++r) {
+      for (int32_t col = 0; col < t.Columns(); ++col) {
+        EXPECT_EQ(t.GetText(r, col), r <= 4 ? tw.table.TextMatrix(r, col) : "") << r << "," << col;
+      }
+    }
+    EXPECT_FALSE(t.RegenerateTableSuppressed());
+    EXPECT_EQ(t.HorzCellMargin(), 1.0);  // the CAD program's default, not 1.5
+    EXPECT_NE(t.GetTextStyle(cad::kRowData), "Korvane");
+  };
+  expectPartialTable(*table);
+  EXPECT_EQ(tw.w.Drawing().TextStyles().Count(), 1);  // no "Korvane"
+
+  const std::filesystem::path file = tw.w.componentFolder / "saved.json";
+  tw.w.Drawing().Save(file);
+  simcad::World reader;
+  const auto program = reader.LoadDrawing(file);
+  const auto tables = Tables(program->ActiveDrawing()->ModelSpace());
+  ASSERT_EQ(tables.size(), 1u);
+  expectPartialTable(*tables[0]);
 }
 
 struct PointFailure {

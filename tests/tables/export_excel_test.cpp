@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -189,6 +190,111 @@ TEST_F(ExcelExportTest, HandEditedNumbersWithGroupingSeparatorsAreNumbers) {
   EXPECT_EQ(Cell(book, "E2")["value"], 12000.0);
 }
 
+// A cell text and what the sheet holds for it: a number, or the text itself.
+struct SheetValueCase {
+  const char* text;
+  std::optional<double> number;  // none: the text stays a text
+};
+struct SheetValueLocale {
+  const char* name;
+  char separator;
+  std::vector<SheetValueCase> cases;
+};
+
+const SheetValueLocale kSheetValues[] = {
+    {"Point", '.', {{"012", {}},         {"007", {}},
+                    {"-012", {}},        {"00.5", {}},
+                    {"1E3", {}},         {"1e3", {}},
+                    {"2.5E+3", {}},      {"+5", {}},
+                    {" 5 ", {}},         {"5 ", {}},
+                    {"\t5", {}},         {"0", 0.0},
+                    {"0.5", 0.5},        {"-3.25", -3.25},
+                    {"0.24760", 0.2476}, {"120.00", 120.0},
+                    {"1E-05", 1e-05},    {"9.2370555648813E-14", 9.2370555648813e-14},
+                    {"1,234.5", 1234.5}, {"376991.118430775", 376991.118430775}}},
+    {"Comma",
+     ',',
+     {{"0,5", 0.5},
+      {"012", {}},
+      {"0 123", {}},
+      {"1 234,5", 1234.5},
+      {"-1 234", -1234.0},
+      {"1,5E-05", 1.5e-05},
+      {"1,50E-05", {}}}},
+};
+
+class ExcelSheetValueTest : public ExcelExportTest,
+                            public ::testing::WithParamInterface<SheetValueLocale> {};
+
+// Texts that read as numbers but would lose what was written stay texts; every other number
+// (the fills' fixed decimals, negative numbers, the system's own exponent form, grouped
+// numbers) goes as a number.
+TEST_P(ExcelSheetValueTest, ATextGoesAsANumberOnlyWhenTheNumberShowsWhatWasWritten) {
+  runtime::ScopedDecimalSeparator separator(GetParam().separator);
+  DetectDecimalSeparator(tw.c);
+  const std::vector<SheetValueCase>& cases = GetParam().cases;
+  std::vector<Cells> rows;
+  for (const SheetValueCase& k : cases) {
+    rows.push_back({{&C::UserColName, k.text}, {&C::UserColIDobject, "1"}});
+  }
+  Table(rows);
+  ExportTableToExcel(tw.c);
+  EXPECT_TRUE(SaidComplete());
+  const Json book = Book();
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const SheetValueCase& k = cases[i];
+    const Json cell = Cell(book, "B" + std::to_string(i + 2));
+    if (k.number) {
+      EXPECT_EQ(cell["type"], "n") << k.text;
+      EXPECT_EQ(cell["value"], *k.number) << k.text;
+    } else {
+      EXPECT_EQ(cell["type"], "s") << k.text;
+      EXPECT_EQ(cell["value"], k.text) << k.text;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, ExcelSheetValueTest, ::testing::ValuesIn(kSheetValues),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+class ExcelFillNumbersTest : public ExcelExportTest,
+                             public ::testing::WithParamInterface<PartKind> {};
+
+// Every number a fill, a merge or a subtotal writes reaches the sheet as that number: the
+// fixed decimals, plain sums, the exponent form of tiny coordinates, subtotals.
+TEST_P(ExcelFillNumbersTest, EveryNumberTheFillsWriteIsANumber) {
+  tw.ChooseKind(GetParam());
+  tw.SetVolumeInM3(GetParam() == PartKind::List);
+  tw.main.Check_SummStroki.SetValue(1);
+  tw.main.Check_SummItogo.SetValue(1);
+  tw.LoadWorkTable(
+      {BoxRecord("a", 200, 100, 10, {0.00001, -3.5, 1234.5678}), BoxRecord("b", 200, 100, 10),
+       BoxRecord("c", 60, 60, 800, {-1e-13, 0, 0}), BoxRecord("d", 60, 60, 800, {7, 8, 9}),
+       CylinderRecord("e", 40, 300), CylinderRecord("f", 40, 300), CylinderRecord("g", 20, 1000.5),
+       BoxRecord("h", 300, 150, 8, {0.5, 0.00001, 0}), BoxRecord("i", 40, 40, 600, {1, 2, 3})});
+  tw.Refill();
+  ExportTableToExcel(tw.c);
+  const Json book = Book();
+  int numbers = 0;
+  for (int32_t r = 0; r < tw.table.Rows(); ++r) {
+    for (int32_t col = 0; col < tw.table.Cols() - 1; ++col) {
+      const std::string& text = tw.table.TextMatrix(r, col);
+      const std::optional<double> number = runtime::TryParseNumber(text);
+      if (!number) continue;
+      ++numbers;
+      const Json cell =
+          Cell(book, std::string(1, static_cast<char>('A' + col)) + std::to_string(r + 1));
+      EXPECT_EQ(cell["type"], "n") << text << " at " << r << "," << col;
+      EXPECT_EQ(cell["value"], *number) << text << " at " << r << "," << col;
+    }
+  }
+  EXPECT_GT(numbers, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ExcelFillNumbersTest,
+                         ::testing::Values(PartKind::Vse, PartKind::Cylindr, PartKind::List,
+                                           PartKind::Kvadrat));
+
 TEST_F(ExcelExportTest, EmptyLayoutGivesTheHeaderAndOneFramedEmptyRow) {
   Table({});
   ExportTableToExcel(tw.c);
@@ -254,13 +360,47 @@ TEST_F(ExcelExportTest, WithoutExcelOnlyTheErrorIsShown) {
   EXPECT_EQ(tw.w.Boxes().back().text, "Error export");
 }
 
-TEST_F(ExcelExportTest, RefusedCellsAreNoSuccess) {
-  Table({});
-  excel.FailMember("Range.SetValue");
+// A cell Excel refuses (a hand-edited text beyond the 32767 characters a cell holds) is named
+// in an error message; the other cells are written, and Excel still comes up with them.
+TEST_F(ExcelExportTest, RefusedCellsAreNamedInAnErrorMessage) {
+  Table({{{&C::UserColName, "Bar"},
+          {&C::UserColLayer, std::string(32768, 'x')},
+          {&C::UserColMassa, "1.5"},
+          {&C::UserColIDobject, "1"}}});
   ExportTableToExcel(tw.c);
   EXPECT_FALSE(SaidComplete());
+  ASSERT_FALSE(tw.w.Boxes().empty());
+  EXPECT_EQ(tw.w.Boxes().back(),
+            (win::MessageBoxCall{"Error export: 1 of 40 cells were not written. The first, row "
+                                 "2, column 6: A cell holds at most 32767 characters",
+                                 16, tw.c.vars.NameProgram}));
   ASSERT_EQ(excel.Applications().size(), 1u);
   EXPECT_TRUE(excel.Applications()[0]->Visible());
+  const Json book = Book();
+  EXPECT_EQ(Cell(book, "B2")["value"], "Bar");
+  EXPECT_TRUE(Cell(book, "F2")["value"].is_null());
+  EXPECT_EQ(Cell(book, "K2")["value"], 1.5);
+}
+
+// Every write refused, then a cancel with a refused cell: the failure is told either way; a
+// cancel alone says nothing (CancelStops... above).
+TEST_F(ExcelExportTest, AFailedWriteIsToldAlsoAfterACancel) {
+  for (const bool cancel : {false, true}) {
+    Table({{{&C::UserColName, "P1"}, {&C::UserColIDobject, "1"}}});
+    excel.FailMember("Range.SetValue", excel::kErrApplication);
+    if (cancel) CancelAt(1, 3);
+    const size_t before = tw.w.Boxes().size();
+    ExportTableToExcel(tw.c);
+    ASSERT_EQ(tw.w.Boxes().size(), before + 1) << cancel;
+    const std::string expected = cancel ? "Error export: 23 of 23" : "Error export: 40 of 40";
+    EXPECT_EQ(tw.w.Boxes().back().text.rfind(expected + " cells were not written. The first, row "
+                                                        "1, column 1: ",
+                                             0),
+              0u)
+        << tw.w.Boxes().back().text;
+    EXPECT_EQ(tw.w.Boxes().back().buttons, 16);
+    excel.ClearFailures();
+  }
 }
 
 }  // namespace

@@ -184,16 +184,49 @@ TEST_P(Volumes, MatchesTheListedVolumeToFourDecimals) {
   t.ChooseKind(PartKind::Obiem, 6);
   t.LoadWorkTable({CylinderRecord("1", 40, 300)});
   ASSERT_EQ(t.main.Tablica_Temp.TextMatrix(1, t.c.vars.TempColVolume), "376991.118430775");
-  for (int16_t unit : {0, 2}) {
-    t.ChooseUnit(unit);
-    t.SetVolumeInM3(unit == 2);
+  // The m³ flag changes what is shown, not what matches.
+  for (const bool m3 : {false, true}) {
+    t.SetVolumeInM3(m3);
     t.Refill();
-    EXPECT_EQ(t.Cell(1, &C::ObiemColName), k.listedAs) << unit;
+    EXPECT_EQ(t.Cell(1, &C::ObiemColName), k.listedAs) << m3;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Volumes, ::testing::ValuesIn(kVolumes),
                          [](const auto& p) { return std::string(p.param.name); });
+
+// The same parts drawn in millimetres, centimetres and metres, with the list written in the
+// drawing's unit, give the same rows: the match and the merge both take volumes equal when
+// their cubic millimetres agree to 4 decimals. A 140 cm³ block is no 100 cm³ plate in a metre
+// drawing, and a plate 0.000005 mm³ larger merges with the others.
+TEST(FillTableObiem, MatchAndMergeTakeOneVolumeTestInEveryUnit) {
+  struct UnitCase {
+    int16_t unit;
+    double scale;  // drawing units per millimetre
+    const char* list;
+  };
+  const UnitCase units[] = {{0, 1, "1=Plate A;:;100000\r\n2=Block B;:;140000\r\n"},
+                            {1, 0.1, "1=Plate A;:;100\r\n2=Block B;:;140\r\n"},
+                            {2, 0.001, "1=Plate A;:;0.0001\r\n2=Block B;:;0.00014\r\n"}};
+  for (const UnitCase& u : units) {
+    TableWorld t;
+    t.WriteList(7, Section(7, u.list));
+    t.ChooseKind(PartKind::Obiem, 6);
+    t.ChooseUnit(u.unit);
+    t.main.Check_SummStroki.SetValue(1);
+    // 100 x 100 x 10 = 100000 mm³ twice, 100000.000005 mm³ once, and 140000 mm³.
+    t.LoadWorkTable({Scaled(BoxRecord("a", 100, 100, 10), u.scale),
+                     Scaled(BoxRecord("b", 100, 100, 10.0000000005), u.scale),
+                     Scaled(BoxRecord("c", 100, 100, 10), u.scale),
+                     Scaled(BoxRecord("d", 100, 140, 10), u.scale)});
+    t.Refill();
+    EXPECT_EQ(t.ColumnTexts(&C::ObiemColName), (std::vector<std::string>{"Block B", "Plate A"}))
+        << u.unit;
+    EXPECT_EQ(t.ColumnTexts(&C::ObiemColKolvo), (std::vector<std::string>{"1", "3"})) << u.unit;
+    EXPECT_EQ(t.ColumnTexts(&C::ObiemColIDobject), (std::vector<std::string>{"d", "a:c:b"}))
+        << u.unit;
+  }
+}
 
 TEST(FillTableObiem, RowsOfOneNameStandTogetherByVolumeWithTheirOwnSizes) {
   TableWorld t;

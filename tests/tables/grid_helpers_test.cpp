@@ -1,4 +1,4 @@
-// The grid helpers: in-place editing, the natural-order sorts and keeping the row in view.
+// The grid helpers: in-place editing, the column sorts and keeping the row in view.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/number.h"
 #include "platform/runtime/text.h"
 #include "tables/grid_helpers.h"
 #include "tables/table_world.h"
-#include "ui/okno_apimsh_flex_grid.h"
 
 namespace velmora::testing {
 namespace {
@@ -52,6 +52,22 @@ const SortCase kSorts[] = {
     // All keys empty: the ascending sort turns their order round, the descending one keeps it.
     {"AllEmpty", {"", "", ""}, {"r3", "r2", "r1"}, {"r1", "r2", "r3"}},
     {"OneRow", {"x"}, {"r1"}, {"r1"}},
+    // Two numbers compare by value, not digit run by digit run.
+    {"DecimalsByValue",
+     {"1.5", "1.25", "2", "1.1"},
+     {"r4", "r2", "r1", "r3"},
+     {"r3", "r1", "r2", "r4"}},
+    {"MassesByValue",
+     {"11.304", "11.09768", "-3", "0.5"},
+     {"r3", "r4", "r2", "r1"},
+     {"r1", "r2", "r4", "r3"}},
+    // Equal values keep the grid's order, whatever their texts.
+    {"EqualValues", {"1.50", "1.5", "1.5E+00"}, {"r1", "r2", "r3"}, {"r1", "r2", "r3"}},
+    // A number and a text compare naturally: 9.5 < 9a < 10 < x.
+    {"NumbersAmongTexts",
+     {"x", "10", "", "9a", "9.5"},
+     {"r3", "r5", "r4", "r2", "r1"},
+     {"r1", "r2", "r4", "r5", "r3"}},
 };
 
 class SortTest : public GridHelpersTest, public ::testing::WithParamInterface<SortCase> {};
@@ -76,7 +92,9 @@ INSTANTIATE_TEST_SUITE_P(Keys, SortTest, ::testing::ValuesIn(kSorts),
 // empty keys (reversed) and then a stable natural order of the grid's own sort.
 TEST_F(GridHelpersTest, ManyKeysEndInStableNaturalOrder) {
   std::mt19937 random(7);
-  const std::vector<std::string> stems = {"M", "m", "Bolt ", "bolt ", "A", "A0", ""};
+  // Long stems make keys that agree past their first 16 bytes.
+  const std::vector<std::string> stems = {
+      "M", "m", "Bolt ", "bolt ", "A", "A0", "", "Fastener assembly M", "fastener assembly m0"};
   std::vector<std::string> keys;
   for (int n = 0; n < 400; ++n) {
     const std::string& stem = stems[random() % stems.size()];
@@ -113,14 +131,32 @@ TEST_F(GridHelpersTest, ManyKeysEndInStableNaturalOrder) {
   }
 }
 
-TEST_F(GridHelpersTest, SortKeepsItsKeysInTheHiddenList) {
-  SetKeys({"b", "", "a"});
-  SortGridByColumnAscending(tw.c, grid, 1);
-  const forms::ListBox& list = tw.c.Window<OknoAPIMSHFlexGrid>().ListSort;
-  ASSERT_EQ(list.ListCount(), 3);
-  EXPECT_EQ(list.List(0), "a");
-  EXPECT_EQ(list.List(1), "b");
-  EXPECT_EQ(list.List(2), "");
+// Past 32,767 data rows, where a 16-bit list of positions would run out: 33,000 coordinates
+// with decimals, shuffled, end in order of their value both ways, every row once.
+TEST_F(GridHelpersTest, LargeTablesSortByValue) {
+  constexpr int kRows = 33000;
+  std::vector<std::string> keys;
+  for (int n = 0; n < kRows; ++n) keys.push_back(runtime::NumberText(n * 0.25 - 4000));
+  std::shuffle(keys.begin(), keys.end(), std::mt19937(11));
+  for (const bool ascending : {true, false}) {
+    SetKeys(keys);
+    if (ascending) {
+      SortGridByColumnAscending(tw.c, grid, 1);
+    } else {
+      SortGridByColumnDescending(tw.c, grid, 1);
+    }
+    const std::vector<std::string> sorted = Column(1);
+    ASSERT_EQ(sorted.size(), static_cast<size_t>(kRows));
+    for (size_t k = 0; k < sorted.size(); ++k) {
+      const double expected = (ascending ? static_cast<double>(k) : kRows - 1.0 - k) * 0.25 - 4000;
+      ASSERT_EQ(sorted[k], runtime::NumberText(expected)) << k;
+    }
+    // The tags moved with their keys.
+    for (int32_t r = 1; r <= kRows; r += 997) {
+      const std::string tag = grid.TextMatrix(r, 0);
+      EXPECT_EQ(keys[static_cast<size_t>(std::stoi(tag.substr(1)) - 1)], grid.TextMatrix(r, 1));
+    }
+  }
 }
 
 TEST_F(GridHelpersTest, GridWithFixedRowsOnlyIsLeftAsItIs) {

@@ -16,6 +16,22 @@
 
 namespace velmora::testing {
 
+// The cells of one line of a grid dump, which separates them by tabs.
+inline std::vector<std::string> DumpCells(const std::string& line) {
+  std::vector<std::string> cells;
+  std::string cell;
+  for (char ch : line) {
+    if (ch == '\t') {
+      cells.push_back(cell);
+      cell.clear();
+    } else {
+      cell += ch;
+    }
+  }
+  cells.push_back(cell);
+  return cells;
+}
+
 class HostRun {
  public:
   // A file written into the scratch folder before the run: its path there and its text.
@@ -90,20 +106,7 @@ class HostRun {
   // The n-th dump as a grid of cells, the fixed row first.
   std::vector<std::vector<std::string>> Grid(size_t n) const {
     std::vector<std::vector<std::string>> rows;
-    for (const std::string& line : Dump(n)) {
-      std::vector<std::string> cells;
-      std::string cell;
-      for (char ch : line) {
-        if (ch == '\t') {
-          cells.push_back(cell);
-          cell.clear();
-        } else {
-          cell += ch;
-        }
-      }
-      cells.push_back(cell);
-      rows.push_back(cells);
-    }
+    for (const std::string& line : Dump(n)) rows.push_back(DumpCells(line));
     return rows;
   }
   // One column of the n-th grid dump, data rows only.

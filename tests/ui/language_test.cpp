@@ -275,6 +275,7 @@ struct ListWorld {
     c.vars.LanguagesPath = (LanguagesFolder(w) / "").string();
     c.vars.LangIniPath = (LanguagesFolder(w) / "Lang.ini").string();
     c.vars.NameProgram = "Velmora";
+    c.vars.MsgText0053 = "Settings not saved";  // as the English file gives it
   }
   void List(const std::string& key, const std::string& value) {
     Put(w, c.vars.LangIniPath, "LangList", key, value);
@@ -344,17 +345,32 @@ TEST(OknoLang, OkStoresOnlyTheChoiceAndAsksForARestart) {
   EXPECT_TRUE(l.w.forms.AbandonedModalShows().empty());
 }
 
-TEST(OknoLang, OkWithoutLangIniStoresNothingAndAsksForNoRestart) {
-  ListWorld l;
-  OknoLang& window = l.c.Window<OknoLang>();
-  l.w.forms.Post([&] {
-    window.Combo_Lang.Type("English");
-    window.Command_Ok.Click();
-  });
-  ShowOknoLang(l.c);
-  EXPECT_FALSE(window.IsLoaded());
-  EXPECT_FALSE(fs::exists(l.c.vars.LangIniPath));
-  EXPECT_TRUE(l.w.Boxes().empty());
+// A choice that cannot be stored (no Lang.ini, which is never created; or one that cannot be
+// written) is reported as not saved, with the file, instead of asking for a restart.
+TEST(OknoLang, OkThatStoresNothingSaysSo) {
+  for (const bool readOnly : {false, true}) {
+    ListWorld l;
+    std::string before;
+    if (readOnly) {
+      l.List("1", "English");
+      before = UnicodeReadTextFile(l.c, l.c.vars.LangIniPath);
+      fs::permissions(l.c.vars.LangIniPath, fs::perms::owner_read | fs::perms::group_read);
+    }
+    OknoLang& window = l.c.Window<OknoLang>();
+    l.w.forms.Post([&] {
+      window.Combo_Lang.Type("English");
+      window.Command_Ok.Click();
+    });
+    ShowOknoLang(l.c);
+    EXPECT_FALSE(window.IsLoaded()) << readOnly;
+    EXPECT_EQ(fs::exists(l.c.vars.LangIniPath), readOnly);
+    if (readOnly) {
+      EXPECT_EQ(UnicodeReadTextFile(l.c, l.c.vars.LangIniPath), before);
+    }
+    EXPECT_EQ(l.w.Boxes(), (std::vector<win::MessageBoxCall>{
+                               {"Settings not saved - " + l.c.vars.LangIniPath, 16, "Velmora"}}))
+        << readOnly;
+  }
 }
 
 }  // namespace

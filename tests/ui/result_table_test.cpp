@@ -73,6 +73,18 @@ TEST(HeaderSort, ANewColumnStartsAscendingAndRowOneIsSelected) {
   EXPECT_EQ(f.Column(0), (std::vector<std::string>{"1", "2", "3"}));
 }
 
+// Thicknesses with decimals: by value, not digit run by digit run (1.5 before 1.25).
+TEST(HeaderSort, NumbersSortByValue) {
+  SortFixture f;
+  f.Rows({{"a", "", "1.25"}, {"b", "", "2"}, {"c", "", "1.5"}, {"d", "", "1.1"}});
+  ASSERT_TRUE(f.z.Tablica.ClickCell(0, 3));
+  EXPECT_EQ(f.Column(3), (std::vector<std::string>{"1.1", "1.25", "1.5", "2"}));
+  EXPECT_EQ(f.Column(1), (std::vector<std::string>{"d", "a", "c", "b"}));
+  ASSERT_TRUE(f.z.Tablica.ClickCell(0, 3));
+  EXPECT_EQ(f.Column(3), (std::vector<std::string>{"2", "1.5", "1.25", "1.1"}));
+  EXPECT_EQ(f.Column(0), (std::vector<std::string>{"1", "2", "3", "4"}));
+}
+
 TEST(HeaderSort, AFirstClickOnTheNumberColumnSortsDescending) {
   // Column 0 equals the initial SortColumn, and SortOrder 0 is not 2.
   SortFixture f;

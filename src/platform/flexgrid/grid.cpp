@@ -370,6 +370,23 @@ void Grid::SetRowPosition(int32_t row, int32_t position) {
   }
 }
 
+void Grid::ReorderRows(int32_t first, std::span<const int32_t> rows) {
+  const auto count = static_cast<int64_t>(rows.size());
+  if (count == 0) return;
+  if (first < 0 || first + count > Rows()) Fail(kErrInvalidRow);
+  std::vector<bool> seen(rows.size(), false);
+  for (const int32_t r : rows) {
+    if (r < 0 || r >= count || seen[static_cast<size_t>(r)]) {
+      forms::Raise(forms::kErrInvalidPropertyValue);
+    }
+    seen[static_cast<size_t>(r)] = true;
+  }
+  std::vector<RowData> moved;
+  moved.reserve(rows.size());
+  for (const int32_t r : rows) moved.push_back(std::move(rows_[static_cast<size_t>(first + r)]));
+  std::move(moved.begin(), moved.end(), rows_.begin() + first);
+}
+
 // ---- view
 
 void Grid::SetTopRow(int32_t row) {

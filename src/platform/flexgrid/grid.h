@@ -6,6 +6,7 @@
 // texts (TextMatrix, Text), cursor and selection (Row, Col, RowSel, ColSel), formats
 // (CellAlignment, CellBackColor, ColAlignment, ColWidth), order (Sort, RowPosition), view
 // (TopRow, CellLeft, CellTop, CellWidth, MouseRow, MousePointer), a person's mouse actions.
+// ReorderRows applies an order found elsewhere to many rows at once.
 //
 // Order of events: setting Row or Col to another cell, or a person clicking another cell,
 // raises LeaveCell before the cell changes. A person's click: the grid takes the focus
@@ -24,6 +25,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -112,6 +114,11 @@ class Grid : public forms::Control {
   void SetSort(int16_t sort);  // 0 nothing, 1 or 2 as above; another value raises 380
   // Moves row to position; the rows between shift by one.
   void SetRowPosition(int32_t row, int32_t position);
+  // Puts rows into a new order in one pass: the row at first + rows[k] goes to first + k, for
+  // every k. `rows` is a permutation of 0 .. rows.size() - 1 (else 380, and nothing moves);
+  // the rows it covers lie inside the grid (else 30009). Each row keeps its texts and formats;
+  // the cursor, the selection and the top row stay where they are.
+  void ReorderRows(int32_t first, std::span<const int32_t> rows);
 
   // ---- view
   // The first scrollable row shown; setting a row above the scrollable ones gives FixedRows,

@@ -7,10 +7,12 @@
 #include <unicode/unistr.h>
 #include <unicode/utf16.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "platform/runtime/error.h"
+#include "platform/runtime/text_encoding.h"
 
 namespace runtime {
 namespace {
@@ -272,6 +274,65 @@ int NaturalCompare(std::string_view a, std::string_view b) {
   if (i < x.size()) return 1;
   if (j < y.size()) return -1;
   return 0;
+}
+
+namespace {
+
+// The case-folded characters of a text, for a natural sort key: ASCII folded on the spot,
+// anything else through ICU. Calls put(code point) for each.
+template <class F>
+void ForEachFolded(std::string_view text, F&& put) {
+  const bool ascii = std::all_of(text.begin(), text.end(),
+                                 [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
+  if (!ascii) {
+    for (const char32_t ch : CodePoints(text, true)) put(ch);
+    return;
+  }
+  for (const char ch : text)
+    put(static_cast<char32_t>(ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch));
+}
+
+}  // namespace
+
+std::string NaturalSortKey(std::string_view text) {
+  std::string key;
+  AppendNaturalSortKey(key, text);
+  return key;
+}
+
+void AppendNaturalSortKey(std::string& key, std::string_view text) {
+  // Characters go in as UTF-8, whose bytes order as the code points do, and no character's
+  // bytes are the start of another's. A run of digits ranks against another character as any
+  // digit does (no other character lies between "0" and "9"), against another run by its
+  // value: the count of its digits without the leading zeros (one byte below 255, else 255 and
+  // four bytes), then those digits.
+  std::string digits;  // the run being read, without its leading zeros
+  bool inRun = false;
+  const auto endRun = [&] {
+    if (!inRun) return;
+    key += '0';
+    const auto count = static_cast<uint32_t>(digits.size());
+    if (count < 0xFF) {
+      key += static_cast<char>(count);
+    } else {
+      key += static_cast<char>(0xFF);
+      for (int shift = 24; shift >= 0; shift -= 8)
+        key += static_cast<char>((count >> shift) & 0xFF);
+    }
+    key += digits;
+    digits.clear();
+    inRun = false;
+  };
+  ForEachFolded(text, [&](char32_t ch) {
+    if (IsDigit(ch)) {
+      if (!(digits.empty() && ch == U'0')) digits += static_cast<char>(ch);
+      inRun = true;
+      return;
+    }
+    endRun();
+    AppendUtf8(key, ch);
+  });
+  endRun();
 }
 
 int32_t Len(std::string_view text) { return ToIcu(text).length(); }

@@ -49,6 +49,12 @@ bool Like(std::string_view text, std::string_view pattern, bool ignoreCase);
 // (leading zeros do not count), everything else character by character without regard to
 // case. -1, 0 or 1.
 int NaturalCompare(std::string_view a, std::string_view b);
+// A key whose byte order is the natural comparison's order: two texts compare as their keys
+// compare (as unsigned bytes), and texts that compare equal have equal keys. Made once for a
+// text that a sort compares many times.
+std::string NaturalSortKey(std::string_view text);
+// The same key, appended to `key`.
+void AppendNaturalSortKey(std::string& key, std::string_view text);
 
 // Length in UTF-16 units, as the runtime's Len.
 int32_t Len(std::string_view text);

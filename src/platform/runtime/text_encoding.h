@@ -79,6 +79,9 @@ class TextDecoder {
   std::string carry_;
 };
 
+// Appends one code point as UTF-8 (its bytes order as the code points do).
+void AppendUtf8(std::string& out, char32_t codePoint);
+
 // Where lines end: at CR LF, LF or CR (profile files), or at CR LF only (list files).
 enum class LineBreaks { kAny, kCrLf };
 

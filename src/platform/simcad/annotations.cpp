@@ -7,6 +7,7 @@
 
 #include "platform/runtime/text.h"
 #include "platform/simcad/blocks.h"
+#include "platform/simcad/coordinate_bound.h"
 #include "platform/simcad/drawing.h"
 #include "platform/simcad/errors.h"
 
@@ -84,6 +85,11 @@ std::optional<geom::Box3> MTextEntity::Bounds() const {
 void MTextEntity::ApplyMotion(const geom::Matrix4& motion) { insertion = motion.ApplyToPoint(insertion); }
 std::shared_ptr<EntityBase> MTextEntity::Clone() const { return FreshCopy(*this); }
 
+void MTextEntity::SetInsertionPoint(const cad::Point3& value) {
+  Enter("InsertionPoint");
+  RequireWithinMagnitude("MText insertion point", value);
+  insertion = value;
+}
 void MTextEntity::SetWidth(double value) {
   Enter("Width");
   if (!(value >= 0)) BadArgument("MText width");
@@ -293,6 +299,11 @@ bool PViewportEntity::Freezes(const std::string& layerName) const {
                      [&](const std::string& l) { return runtime::EqualsNoCase(l, layerName); });
 }
 
+void PViewportEntity::SetCenter(const cad::Point3& value) {
+  Enter("Center");
+  RequireWithinMagnitude("viewport centre", value);
+  center = value;
+}
 void PViewportEntity::SetWidth(double value) {
   Enter("Width");
   if (!(value > 0)) BadArgument("viewport width");

@@ -45,9 +45,7 @@ class MTextEntity : public EntityImpl<cad::MText> {
   std::string TextString() override { return Get("TextString", text); }
   void SetTextString(const std::string& value) override { Set("TextString", text, value); }
   cad::Point3 InsertionPoint() override { return Get("InsertionPoint", insertion); }
-  void SetInsertionPoint(const cad::Point3& value) override {
-    Set("InsertionPoint", insertion, value);
-  }
+  void SetInsertionPoint(const cad::Point3& value) override;
   double Width() override { return Get("Width", width); }
   void SetWidth(double value) override;
   double Height() override { return Get("Height", height); }
@@ -141,7 +139,7 @@ class PViewportEntity : public EntityImpl<cad::PViewport> {
   std::shared_ptr<EntityBase> Clone() const override;
 
   cad::Point3 Center() override { return Get("Center", center); }
-  void SetCenter(const cad::Point3& value) override { Set("Center", center, value); }
+  void SetCenter(const cad::Point3& value) override;
   double Width() override { return Get("Width", width); }
   void SetWidth(double value) override;
   double Height() override { return Get("Height", height); }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/simcad/coordinate_bound.h"
 #include "platform/simcad/drawing.h"
 #include "platform/simcad/errors.h"
 
@@ -136,6 +137,7 @@ std::string BlockReferenceEntity::EffectiveName() {
 }
 void BlockReferenceEntity::SetInsertionPoint(const cad::Point3& value) {
   Enter("InsertionPoint");
+  RequireWithinMagnitude("block insertion point", value);
   const geom::Vec3 shift = geom::Subtract(value, insertion);
   insertion = value;
   for (auto& a : attributes) a->insertion = geom::Add(a->insertion, shift);

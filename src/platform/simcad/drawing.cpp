@@ -9,6 +9,7 @@
 
 #include "platform/runtime/text.h"
 #include "platform/simcad/blocks.h"
+#include "platform/simcad/coordinate_bound.h"
 #include "platform/simcad/entities.h"
 #include "platform/simcad/errors.h"
 #include "platform/simcad/world.h"
@@ -106,6 +107,8 @@ std::vector<cad::EntityPtr> Space::Items() {
 
 cad::LinePtr Space::AddLine(const cad::Point3& start, const cad::Point3& end) {
   auto d = Enter("AddLine");
+  RequireWithinMagnitude("line start", start);
+  RequireWithinMagnitude("line end", end);
   auto line = std::static_pointer_cast<LineEntity>(MakeLine(start, end));
   line->layer = d->CurrentLayerName();
   d->Add(*this, line);
@@ -118,6 +121,8 @@ cad::TablePtr Space::AddTable(const cad::Point3& insertion, int32_t rows, int32_
   if (rows < 2 || columns < 1 || !(rowHeight > 0) || !(columnWidth > 0)) {
     BadArgument("table size");
   }
+  RequireWithinMagnitude("table insertion point", insertion);
+  RequireWithinMagnitude("table row height and column width", {rowHeight, columnWidth});
   auto table = std::make_shared<TableEntity>(insertion, rows, columns, rowHeight, columnWidth);
   table->layer = d->CurrentLayerName();
   for (auto& [type, style] : table->styles) style.textStyle = d->CurrentTextStyleName();
@@ -273,6 +278,11 @@ void ViewportRecord::SetDirection(const cad::Point3& value) {
   Enter("Direction");
   if (geom::Norm(value) == 0.0) BadArgument("zero view direction");
   direction = value;
+}
+void ViewportRecord::SetCenter(const cad::Point3& value) {
+  Enter("Center");
+  RequireWithinMagnitude("view centre", value);
+  center = value;
 }
 void ViewportRecord::SetHeight(double value) {
   Enter("Height");

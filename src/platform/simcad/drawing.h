@@ -258,7 +258,7 @@ class ViewportRecord : public RecordImpl<cad::Viewport> {
   cad::Point3 Direction() override { return Get("Direction", direction); }
   void SetDirection(const cad::Point3& value) override;
   cad::Point3 Center() override { return Get("Center", center); }
-  void SetCenter(const cad::Point3& value) override { Set("Center", center, value); }
+  void SetCenter(const cad::Point3& value) override;
   double Height() override { return Get("Height", height); }
   void SetHeight(double value) override;
 

@@ -8,6 +8,7 @@
 
 #include "platform/runtime/text.h"
 #include "platform/simcad/blocks.h"
+#include "platform/simcad/coordinate_bound.h"
 #include "platform/simcad/drawing.h"
 #include "platform/simcad/errors.h"
 #include "platform/simcad/world.h"
@@ -46,6 +47,8 @@ bool Space::IsLayout() {
 cad::MTextPtr Space::AddMText(const cad::Point3& insertion, double width, const std::string& text) {
   auto d = Enter("AddMText");
   if (!(width >= 0)) BadArgument("MText width");
+  RequireWithinMagnitude("MText insertion point", insertion);
+  RequireWithinMagnitude("MText width", {width});
   double height = 0;
   if (const TextStyleRecord* s = d->FindTextStyle(d->CurrentTextStyleName())) height = s->height;
   if (!(height > 0)) {
@@ -67,6 +70,7 @@ cad::MTextPtr Space::AddMText(const cad::Point3& insertion, double width, const 
 cad::MLeaderPtr Space::AddMLeader(const std::vector<double>& points, int32_t& leaderLineIndex) {
   auto d = Enter("AddMLeader");
   if (points.size() < 6 || points.size() % 3 != 0) BadArgument("leader points");
+  for (const double p : points) RequireWithinMagnitude("leader point", {p});
   auto m = std::make_shared<MLeaderEntity>();
   std::vector<geom::Vec3> line;
   for (size_t i = 0; i < points.size(); i += 3) line.push_back({points[i], points[i + 1], points[i + 2]});
@@ -91,6 +95,8 @@ cad::PViewportPtr Space::AddPViewport(const cad::Point3& center, double width, d
     throw runtime::Error(cad::kErrNotSupported, "Object doesn't support this property or method");
   }
   if (!(width > 0) || !(height > 0)) BadArgument("viewport size");
+  RequireWithinMagnitude("viewport centre", center);
+  RequireWithinMagnitude("viewport size", {width, height});
   auto v = std::make_shared<PViewportEntity>(center, width, height);
   for (const auto& l : d->LayerList()) {
     if (l->viewportDefault) v->frozenLayers.push_back(l->name);
@@ -103,6 +109,7 @@ cad::DimAlignedPtr Space::AddDimAligned(const cad::Point3& p1, const cad::Point3
                                         const cad::Point3& textPosition) {
   auto d = Enter("AddDimAligned");
   if (!(geom::Norm(geom::Subtract(p2, p1)) > 0)) BadArgument("equal extension-line origins");
+  for (const cad::Point3& p : {p1, p2, textPosition}) RequireWithinMagnitude("dimension point", p);
   auto dim = std::make_shared<DimAlignedEntity>(p1, p2, textPosition,
                                                 TextVariable(*d, "DIMSTYLE", "Standard"));
   dim->layer = d->CurrentLayerName();
@@ -147,6 +154,8 @@ cad::BlockReferencePtr Space::InsertBlock(const cad::Point3& insertion, const st
       !std::isfinite(rotation)) {
     BadArgument("block scale or rotation");
   }
+  RequireWithinMagnitude("block insertion point", insertion);
+  RequireWithinMagnitude("block scale", {xScale, yScale, zScale});
   auto ref = std::make_shared<BlockReferenceEntity>(def->BlockName(), insertion,
                                                     geom::Vec3{xScale, yScale, zScale}, rotation);
   ref->layer = d->CurrentLayerName();
@@ -161,6 +170,8 @@ cad::AttributeDefinitionPtr Space::AddAttribute(double height, int32_t mode, con
   auto d = Enter("AddAttribute");
   if (tag.empty() || tag.find(' ') != std::string::npos) BadArgument("attribute tag \"" + tag + "\"");
   if (!(height > 0)) BadArgument("attribute height");
+  RequireWithinMagnitude("attribute height", {height});
+  RequireWithinMagnitude("attribute insertion point", insertion);
   if (mode < 0 || mode > 15) BadArgument("attribute mode " + std::to_string(mode));
   auto a = std::make_shared<AttributeDefinitionEntity>(height, mode, prompt, insertion, tag, value);
   a->layer = d->CurrentLayerName();
@@ -223,6 +234,7 @@ class Drawing::BlockTable : public cad::Blocks {
       BadArgument("block name \"" + name + "\"");
     }
     if (auto b = d_.FindBlock(name)) return b;
+    RequireWithinMagnitude("block origin", origin);
     d_.AddBlockDefinition(name, origin);
     return d_.blockDefs_.back();
   }

@@ -17,6 +17,7 @@
 #include "platform/runtime/file_write.h"
 #include "platform/runtime/text.h"
 #include "platform/simcad/blocks.h"
+#include "platform/simcad/coordinate_bound.h"
 #include "platform/simcad/entities.h"
 #include "platform/simcad/world.h"
 
@@ -73,14 +74,8 @@ class Reader {
   std::filesystem::path file_;
 };
 
-// Coordinates and sizes stay below this magnitude. A double holds 15 significant decimal digits
-// exactly; the four decimals that coordinates and sizes are kept to leave 11 before the point.
-// Beyond it a box far from the origin loses its thickness (30 x 20 x 10 at 1e20 measures
-// 30 x 0 x 10), and far enough out (1e300) the kernel does not finish.
-constexpr double kMaxMagnitude = 1e11;
+// Coordinates and sizes stay below kMaxMagnitude (coordinate_bound.h).
 const char* const kBeyondMagnitude = "out of range: coordinates and sizes stay below 1e11 in magnitude";
-
-bool WithinMagnitude(double d) { return std::abs(d) < kMaxMagnitude; }
 
 // A whole number of the file; nullopt for anything else, and for an unsigned value above the
 // int64_t range, which get<int64_t>() would wrap to a negative number.

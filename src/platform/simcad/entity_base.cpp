@@ -2,8 +2,10 @@
 // motion goes through one rigid matrix, so Move, Rotate, Rotate3D and TransformBy agree.
 #include "platform/simcad/entity_base.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "platform/simcad/coordinate_bound.h"
 #include "platform/simcad/drawing.h"
 
 namespace simcad {
@@ -93,9 +95,43 @@ cad::EntityPtr EntityBase::DoCopy() {
   return copy->Self();
 }
 
+namespace {
+
+// The box around a box's eight corners moved by the motion, which holds the moved object.
+geom::Box3 MovedBox(const geom::Box3& box, const geom::Matrix4& motion) {
+  geom::Box3 out;
+  for (int corner = 0; corner < 8; ++corner) {
+    const geom::Vec3 p = motion.ApplyToPoint({(corner & 1) ? box.max[0] : box.min[0],
+                                              (corner & 2) ? box.max[1] : box.min[1],
+                                              (corner & 4) ? box.max[2] : box.min[2]});
+    for (int k = 0; k < 3; ++k) {
+      out.min[k] = corner == 0 ? p[k] : std::min(out.min[k], p[k]);
+      out.max[k] = corner == 0 ? p[k] : std::max(out.max[k], p[k]);
+    }
+  }
+  return out;
+}
+
+bool BoxWithin(const geom::Box3& box) {
+  for (int k = 0; k < 3; ++k) {
+    if (!WithinMagnitude(box.min[k]) || !WithinMagnitude(box.max[k])) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 void EntityBase::Transform(const geom::Matrix4& motion) {
   if (!motion.IsRigid()) {
     throw runtime::Error(cad::kErrInvalidArgument, "Invalid argument: the matrix is no rigid motion");
+  }
+  // Nothing moves where a drawing file cannot hold it. The moved corners of the object's box
+  // settle most motions; only near the bound is a copy moved to see where the object goes.
+  if (const auto box = Bounds(); box && !BoxWithin(MovedBox(*box, motion))) {
+    const std::shared_ptr<EntityBase> moved = Clone();
+    moved->ApplyMotion(motion);
+    const auto movedBox = moved->Bounds();
+    if (!movedBox || !BoxWithin(*movedBox)) BeyondMagnitude("moved object");
   }
   ApplyMotion(motion);
 }

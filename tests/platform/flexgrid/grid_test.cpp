@@ -223,6 +223,32 @@ TEST_F(GridFixture, RowPositionMovesOneRowAndShiftsTheRowsBetween) {
   EXPECT_EQ(Column(1), (std::vector<std::string>{"a", "b", "d", "c"}));
 }
 
+// One pass puts every row of the range where the order says, with its formats; a list that
+// is no permutation, or reaches past the last row, moves nothing.
+TEST_F(GridFixture, ReorderRowsAppliesAnOrderInOnePass) {
+  Fill({{"a"}, {"b"}, {"c"}, {"d"}, {"e"}});
+  g.SetRow(2);
+  g.SetCol(1);
+  g.SetCellBackColor(0xC0E0FF);  // on "b"
+  g.ReorderRows(2, std::vector<int32_t>{2, 0, 3, 1});
+  EXPECT_EQ(Column(1), (std::vector<std::string>{"a", "d", "b", "e", "c"}));
+  EXPECT_EQ(Column(0), (std::vector<std::string>{"1", "4", "2", "5", "3"}));
+  EXPECT_EQ(g.CellBackColorAt(3, 1), 0xC0E0FF);
+  EXPECT_EQ(g.CellBackColorAt(2, 1), 0);
+  EXPECT_EQ(g.Row(), 2);
+  for (const std::vector<int32_t>& bad :
+       {std::vector<int32_t>{0, 0, 1}, std::vector<int32_t>{0, 1, 3},
+        std::vector<int32_t>{-1, 0}}) {
+    EXPECT_EQ(ErrorNumberOf([&] { g.ReorderRows(1, bad); }), 380);
+  }
+  EXPECT_EQ(ErrorNumberOf([&] {
+              g.ReorderRows(4, std::vector<int32_t>{1, 0, 2});
+            }),
+            flexgrid::kErrInvalidRow);
+  g.ReorderRows(0, std::vector<int32_t>{});
+  EXPECT_EQ(Column(1), (std::vector<std::string>{"a", "d", "b", "e", "c"}));
+}
+
 TEST_F(GridFixture, TopRowStaysInTheScrollableRowsAndPlacesTheCurrentCell) {
   Fill({{"a"}, {"b"}, {"c"}, {"d"}, {"e"}});
   g.SetTopRow(0);  // a fixed row: the first scrollable row instead

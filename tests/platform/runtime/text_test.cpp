@@ -2,6 +2,9 @@
 // the UTF-16-counted string functions.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/runtime/error.h"
 #include "platform/runtime/text.h"
 
@@ -135,9 +138,40 @@ struct NaturalCase {
 
 class NaturalCompareTest : public testing::TestWithParam<NaturalCase> {};
 
+int Sign(int v) { return (v > 0) - (v < 0); }
+
+// The sort key orders as the comparison does.
+int KeyOrder(const char* a, const char* b) {
+  return Sign(runtime::NaturalSortKey(a).compare(runtime::NaturalSortKey(b)));
+}
+
 TEST_P(NaturalCompareTest, ComparesDigitRunsByValue) {
   EXPECT_EQ(runtime::NaturalCompare(GetParam().a, GetParam().b), GetParam().expected);
   EXPECT_EQ(runtime::NaturalCompare(GetParam().b, GetParam().a), -GetParam().expected);
+  EXPECT_EQ(KeyOrder(GetParam().a, GetParam().b), GetParam().expected);
+  EXPECT_EQ(KeyOrder(GetParam().b, GetParam().a), -GetParam().expected);
+}
+
+// Every pair of texts built from digit runs (with leading zeros), letters of both cases,
+// characters on either side of the digits and a Cyrillic letter: the keys order as the
+// comparison does.
+TEST(NaturalSortKey, OrdersEveryPairAsTheComparisonDoes) {
+  const std::vector<std::string> pieces = {"",  "0", "007", "7", "10", "a", "B",
+                                           " ", "/", ":",   "~", "я",  "Я", "99999999999999999999"};
+  std::vector<std::string> texts;
+  for (const std::string& a : pieces) {
+    for (const std::string& b : pieces) {
+      for (const std::string& c : {std::string(), std::string("x"), std::string("1")}) {
+        texts.push_back(a + b + c);
+      }
+    }
+  }
+  for (const std::string& a : texts) {
+    for (const std::string& b : texts) {
+      ASSERT_EQ(KeyOrder(a.c_str(), b.c_str()), runtime::NaturalCompare(a, b))
+          << "\"" << a << "\" \"" << b << "\"";
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
