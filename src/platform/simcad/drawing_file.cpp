@@ -346,7 +346,7 @@ std::vector<std::pair<geom::Solid, SolidSource>> BuildSolids(const Reader& reade
     case SolidSource::Kind::kStep: {
       auto solids = source.kind == SolidSource::Kind::kBrep ? geom::Solid::ReadBrep(source.file)
                                                             : geom::Solid::ReadStep(source.file);
-      if (!solids) fail(path + ".file", solids.GetStatus(), source.file);
+      if (!solids) fail(path + ".file", solids.GetStatus(), solids.Message());
       const auto& all = solids.Value();
       if (source.index >= 0) {
         if (source.index >= static_cast<int>(all.size())) {

@@ -108,7 +108,15 @@ TEST(Files, KernelTextRoundTripsAPlacedSolid) {
   EXPECT_NEAR(back->Mass()->volume, tube.Mass()->volume, 1e-9);
   testing::ExpectVecNear(back->Mass()->centroid, tube.Mass()->centroid, 1e-9);
   testing::ExpectVecNear(back->BoundingBox()->min, tube.BoundingBox()->min, 1e-9);
-  EXPECT_EQ(Solid::FromBrepText("garbage").GetStatus(), Status::kNoSolid);
+  // A text that is no shape text at all (no version line) cannot be read; one that is, but
+  // holds no solid, has no solid.
+  EXPECT_EQ(Solid::FromBrepText("garbage").GetStatus(), Status::kReadFailed);
+  EXPECT_EQ(Solid::FromBrepText(
+                "\nCASCADE Topology V1, (c) Matra-Datavision\nLocations 0\nCurve2ds 0\nCurves 0\nPolygon3D 0\n"
+                "PolygonOnTriangulations 0\nSurfaces 0\nTriangulations 0\n\nTShapes 1\nVe\n1e-07\n0 0 0\n0 0\n\n"
+                "0101101\n*\n\n+1 0 \n")
+                .GetStatus(),
+            Status::kNoSolid);
 }
 
 TEST(Transformed, AcceptsRigidMotionsOnly) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include <BRepBndLib.hxx>
@@ -20,20 +21,25 @@
 #include <BRepPrimAPI_MakeSphere.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <GC_MakeArcOfCircle.hxx>
 #include <GProp_GProps.hxx>
 #include <IFSelect_ReturnStatus.hxx>
+#include <NCollection_DataMap.hxx>
 #include <STEPControl_Reader.hxx>
 #include <ShapeUpgrade_UnifySameDomain.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopLoc_Location.hxx>
+#include <TopTools_ShapeMapHasher.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Wire.hxx>
 #include <gp_Pln.hxx>
 
+#include "platform/simcad/geom/brep_text_check.h"
 #include "platform/simcad/geom/principal_axes.h"
 #include "platform/simcad/geom/shape_impl.h"
 
@@ -109,15 +115,80 @@ Result<TopoDS_Wire> ProfileWire(const Profile& profile, bool counterClockwise, c
   return w;
 }
 
-// The solids of a shape read from a file, in file order.
+VolumeIntegrals IntegralsOf(const TopoDS_Shape& shape);
+
+// Why a solid read from a file cannot be measured, or "" when it can: every edge of each of its
+// shells is met once in each direction by the faces around it (an edge met once is a hole in the
+// shell; one met twice in the same direction lies between faces that disagree on the inside).
+std::string ShellFault(const TopoDS_Shape& solid) {
+  for (TopoDS_Iterator child(solid); child.More(); child.Next()) {
+    if (child.Value().ShapeType() != TopAbs_SHELL) continue;
+    NCollection_DataMap<TopoDS_Shape, std::array<int, 2>, TopTools_ShapeMapHasher> uses;
+    for (TopExp_Explorer e(child.Value(), TopAbs_EDGE); e.More(); e.Next()) {
+      const TopoDS_Edge& edge = TopoDS::Edge(e.Current());
+      const TopAbs_Orientation o = edge.Orientation();
+      if ((o != TopAbs_FORWARD && o != TopAbs_REVERSED) || BRep_Tool::Degenerated(edge)) continue;
+      if (!uses.IsBound(edge)) uses.Bind(edge, {0, 0});
+      ++uses.ChangeFind(edge)[o == TopAbs_FORWARD ? 0 : 1];
+    }
+    bool disagree = false;
+    for (decltype(uses)::Iterator it(uses); it.More(); it.Next()) {
+      const auto& [forward, reversed] = it.Value();
+      if ((forward + reversed) % 2 != 0) return "a shell of it is not closed";
+      disagree = disagree || forward != reversed;
+    }
+    if (disagree) return "the faces of a shell of it disagree on which side is inside";
+  }
+  return "";
+}
+
+// A solid read from a file, checked: its shells closed, material inside. One that is inside out
+// (all its faces turned outwards-in, so that its volume integrates negative) is turned right way
+// out. The integrals are kept for its mass properties. `name` names it in an error.
+Result<Solid> SoundSolid(TopoDS_Shape shape, const std::string& name) {
+  if (const std::string fault = ShellFault(shape); !fault.empty()) return {Status::kUnsoundSolid, name + ": " + fault};
+  auto integrals = Guarded<VolumeIntegrals>("mass properties", [&] { return IntegralsOf(shape); });
+  if (!integrals) return {integrals.GetStatus(), name + ": " + integrals.Message()};
+  VolumeIntegrals v = *integrals;
+  if (!std::isfinite(v.volume) || v.volume == 0) return {Status::kUnsoundSolid, name + ": it encloses no volume"};
+  if (v.volume < 0) {
+    shape.Reverse();
+    v.volume = -v.volume;
+    for (auto& row : v.inertia) {
+      for (double& x : row) x = -x;
+    }
+  }
+  auto impl = std::make_shared<Solid::Impl>(std::move(shape));
+  std::call_once(impl->geometry->integralsOnce, [&] { impl->geometry->integrals.emplace(v); });
+  return Solid(std::move(impl));
+}
+
+// The solids of a shape read from a file, in file order, each checked.
 Result<std::vector<Solid>> SolidsOf(const TopoDS_Shape& shape, const std::string& path) {
   std::vector<Solid> solids;
   for (TopExp_Explorer e(shape, TopAbs_SOLID); e.More(); e.Next()) {
-    if (HasFace(e.Current())) solids.push_back(Wrap(e.Current()));
+    if (!HasFace(e.Current())) continue;
+    auto solid = SoundSolid(e.Current(), path + ": solid " + std::to_string(solids.size()));
+    if (!solid) return {solid.GetStatus(), solid.Message()};
+    solids.push_back(std::move(solid).Value());
   }
   if (solids.empty()) return {Status::kNoSolid, path};
   return solids;
 }
+
+// The shape of a text in the kernel's form, checked before the kernel reads it.
+Result<TopoDS_Shape> ShapeOfText(std::string text, const std::string& name) {
+  if (const auto fault = CheckBrepText(text)) return {Status::kReadFailed, name + ": " + *fault};
+  std::istringstream in(std::move(text));
+  TopoDS_Shape shape;
+  BRep_Builder builder;
+  BRepTools::Read(shape, in, builder);
+  if (shape.IsNull()) return {Status::kNoSolid, name};
+  return shape;
+}
+
+// No .brep file the system meets is near this; a larger one is refused rather than read whole.
+constexpr std::uintmax_t kMaxBrepFileBytes = 512u << 20;
 
 // The 3x3 rotation nearest to m (polar decomposition by Newton's iteration R := (R + R^-T) / 2).
 std::array<std::array<double, 3>, 3> NearestRotation(const Matrix4& motion) {
@@ -212,12 +283,18 @@ Result<Solid> Solid::Extrusion(const Profile& outer, const std::vector<Profile>&
 }
 
 Result<std::vector<Solid>> Solid::ReadBrep(const std::string& path) {
-  if (!std::filesystem::is_regular_file(path)) return {Status::kFileNotFound, path};
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return {Status::kFileNotFound, path};
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error) return {Status::kReadFailed, path};
+  if (size > kMaxBrepFileBytes) return {Status::kReadFailed, path + ": larger than " + std::to_string(kMaxBrepFileBytes >> 20) + " MB"};
   auto read = Guarded<std::vector<Solid>>(path, [&]() -> Result<std::vector<Solid>> {
-    TopoDS_Shape shape;
-    BRep_Builder builder;
-    if (!BRepTools::Read(shape, path.c_str(), builder) || shape.IsNull()) return {Status::kReadFailed, path};
-    return SolidsOf(shape, path);
+    std::ifstream file(path, std::ios::binary);
+    std::string text(static_cast<size_t>(size), '\0');
+    if (!file.read(text.data(), static_cast<std::streamsize>(size))) return {Status::kReadFailed, path};
+    auto shape = ShapeOfText(std::move(text), path);
+    if (!shape) return {shape.GetStatus(), shape.Message()};
+    return SolidsOf(*shape, path);
   });
   if (read.GetStatus() == Status::kKernelFailure) return {Status::kReadFailed, read.Message()};
   return read;
@@ -243,13 +320,10 @@ std::string Solid::BrepText() const {
 
 Result<Solid> Solid::FromBrepText(std::string_view text) {
   auto read = Guarded<Solid>("solid text", [&]() -> Result<Solid> {
-    std::istringstream in{std::string(text)};
-    TopoDS_Shape shape;
-    BRep_Builder builder;
-    BRepTools::Read(shape, in, builder);
-    if (shape.IsNull()) return {Status::kNoSolid, "solid text"};
-    for (TopExp_Explorer e(shape, TopAbs_SOLID); e.More(); e.Next()) {
-      if (HasFace(e.Current())) return Wrap(e.Current());
+    auto shape = ShapeOfText(std::string(text), "solid text");
+    if (!shape) return {shape.GetStatus(), shape.Message()};
+    for (TopExp_Explorer e(*shape, TopAbs_SOLID); e.More(); e.Next()) {
+      if (HasFace(e.Current())) return SoundSolid(e.Current(), "solid text");
     }
     return {Status::kNoSolid, "solid text"};
   });
@@ -394,6 +468,8 @@ Result<Box3> BoxOf(const TopoDS_Shape& shape) {
           farthest = &fb;
         }
       }
+      // No face reaches out on this side by any number: the faces' extents are not finite.
+      if (farthest == nullptr) return {Status::kKernelFailure, "the solid has no finite extents"};
       if (!farthest->done) {
         AddTight(farthest->face, farthest->enclosing, box);
         farthest->done = true;
