@@ -188,11 +188,16 @@ TEST(SolidFile, ARealModelCutShortIsRefused) {
   if (!std::filesystem::exists(model)) GTEST_SKIP() << "no " << model;
   std::ifstream in(model, std::ios::binary);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const auto folder = std::filesystem::temp_directory_path() / "simcad_geom_cut_model";
+  std::filesystem::create_directories(folder);
+  const std::string path = (folder / "cut.brep").string();
   for (size_t cut : {size_t{100}, size_t{5000}, size_t{50000}}) {
-    const auto fault = CheckBrepText(text.substr(0, text.find("TShapes") + cut));
-    ASSERT_TRUE(fault.has_value()) << cut;
-    EXPECT_EQ(fault->rfind("line ", 0), 0u) << *fault;
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text.substr(0, text.find("TShapes") + cut);
+    const auto read = Solid::ReadBrep(path);
+    EXPECT_EQ(read.GetStatus(), Status::kReadFailed) << cut;
+    EXPECT_EQ(read.Message().rfind(path + ": line ", 0), 0u) << read.Message();
   }
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
