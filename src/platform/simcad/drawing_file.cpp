@@ -713,6 +713,10 @@ ProgramState StateOf(const Reader& reader, const std::string& text, const std::s
 
 namespace {
 
+// Lists and objects nest at most this deep in a drawing file; the deepest the format needs is
+// under ten. The first pass refuses a deeper file before anything walks its tree.
+constexpr size_t kMaxJsonNesting = 100;
+
 // A first pass over the file, without building it, that refuses what the parser would take in
 // silence (a key twice in one object: only one value would be kept) and names the field of any
 // problem it meets. The tree is built afterwards by the plain parser, which is linear in the
@@ -755,6 +759,9 @@ class FileChecker {
   };
 
   bool Start(bool array) {
+    if (frames_.size() == kMaxJsonNesting) {
+      reader_.Fail(PendingPath(), "lists and objects nested more than " + std::to_string(kMaxJsonNesting) + " levels deep");
+    }
     Frame frame;
     frame.array = array;
     if (!frames_.empty()) {

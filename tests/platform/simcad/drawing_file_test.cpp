@@ -276,6 +276,40 @@ TEST(DrawingFileTest, BlocksNestedPastTheBoundAreRefusedAndTheBoundItselfMeasure
   }
 }
 
+TEST(DrawingFileTest, ListsNestedPastTheBoundAreRefusedBeforeAnythingWalksThem) {
+  TempFolder folder;
+  const auto path = folder.path / "deep.json";
+  // The root object and the model list are two levels; `lists` more lists inside.
+  auto nested = [](size_t lists) {
+    return "{\"model\": [" + std::string(lists, '[') + std::string(lists, ']') + "]}";
+  };
+  struct Case {
+    size_t lists;
+    std::string field;
+    std::string problem;
+  };
+  std::string deepField = "model";
+  for (int level = 0; level < 99; ++level) deepField += "[0]";
+  const Case cases[] = {
+      // 100 levels: within the bound, refused for what the first entry is.
+      {98, "model[0]", "expected an object"},
+      {99, deepField, "lists and objects nested more than 100 levels deep"},
+      // 50,000 levels in 100 KB, which was said to run the parser's stack out.
+      {49998, deepField, "lists and objects nested more than 100 levels deep"},
+  };
+  for (const Case& c : cases) {
+    std::ofstream(path, std::ios::trunc) << nested(c.lists);
+    World world;
+    try {
+      world.LoadDrawing(path);
+      ADD_FAILURE() << "loaded " << c.lists;
+    } catch (const DrawingFileError& e) {
+      EXPECT_EQ(e.Field(), c.field) << c.lists;
+      EXPECT_EQ(std::string(e.what()), path.string() + ": " + c.field + ": " + c.problem);
+    }
+  }
+}
+
 TEST(DrawingFileTest, AFolderOrAMissingFileIsRefusedAsSuch) {
   TempFolder folder;
   World world;

@@ -115,11 +115,11 @@ class Checker {
   void Run() {
     Header();
     Locations();
-    Table("Curve2ds", "2D curve", 10, curves2d_, [this] { Curve2d(0); }, [this](std::string_view span) { Build2d(span); });
-    Table("Curves", "curve", 14, curves_, [this] { Curve3d(0); }, [this](std::string_view span) { Build3d(span); });
+    Table("Curve2ds", "2D curve", 10, curves2d_, [this] { Basis2d(0); });
+    Table("Curves", "curve", 14, curves_, [this] { Basis3d(0); });
     Polygons3d();
     PolygonsOnTriangulation();
-    Table("Surfaces", "surface", 26, surfaces_, [this] { Surface(0); }, [this](std::string_view span) { BuildSurface(span); });
+    Table("Surfaces", "surface", 26, surfaces_, [this] { BasisSurface(0); });
     Triangulations();
     Shapes();
   }
@@ -301,17 +301,14 @@ class Checker {
 
   // ------------------------------------------------------------------ geometry
 
-  // A table of curves or surfaces: each entry's grammar is walked, then the kernel builds the
-  // entry from its own text alone.
-  template <class Walk, class Build>
-  void Table(const char* keyword, const char* item, size_t bytesEach, size_t& count, Walk walk, Build build) {
+  // A table of curves or surfaces: each entry is walked and then built by the kernel alone.
+  template <class Entry>
+  void Table(const char* keyword, const char* item, size_t bytesEach, size_t& count, Entry entry) {
     Keyword(keyword);
     const int64_t n = Count(std::string(item) + "s", bytesEach);
     for (int64_t i = 1; i <= n; ++i) {
       context_ = std::string(item) + " " + std::to_string(i);
-      entryStart_ = (SkipSpace(), pos_);
-      walk();
-      build(text_.substr(entryStart_, pos_ - entryStart_));
+      entry();
     }
     count = static_cast<size_t>(n);
     context_.clear();
@@ -365,8 +362,8 @@ class Checker {
       case 3: case 5: Conic(2); Real("a radius"); Real("a radius"); break;  // ellipse, hyperbola
       case 6: BezierCurve(2); break;
       case 7: BSplineCurve(2); break;
-      case 8: Real("a parameter"); Real("a parameter"); Curve2d(depth + 1); break;  // trimmed
-      case 9: Real("an offset"); Curve2d(depth + 1); break;                        // offset
+      case 8: Real("a parameter"); Real("a parameter"); Basis2d(depth + 1); break;  // trimmed
+      case 9: Real("an offset"); Basis2d(depth + 1); break;                        // offset
       default: break;
     }
   }
@@ -379,10 +376,29 @@ class Checker {
       case 3: case 5: Conic(3); Real("a radius"); Real("a radius"); break;
       case 6: BezierCurve(3); break;
       case 7: BSplineCurve(3); break;
-      case 8: Real("a parameter"); Real("a parameter"); Curve3d(depth + 1); break;
-      case 9: Real("an offset"); Direction(3); Curve3d(depth + 1); break;
+      case 8: Real("a parameter"); Real("a parameter"); Basis3d(depth + 1); break;
+      case 9: Real("an offset"); Direction(3); Basis3d(depth + 1); break;
       default: break;
     }
+  }
+
+  // The curve or surface another one is made from. The kernel's reader builds it on its own
+  // first and goes on with none when that fails, which the outer one does not survive (a trimmed
+  // curve of no curve crashes): so it is built here on its own first too.
+  void Basis2d(int depth) {
+    const size_t start = (SkipSpace(), pos_);
+    Curve2d(depth);
+    Build2d(start);
+  }
+  void Basis3d(int depth) {
+    const size_t start = (SkipSpace(), pos_);
+    Curve3d(depth);
+    Build3d(start);
+  }
+  void BasisSurface(int depth) {
+    const size_t start = (SkipSpace(), pos_);
+    Surface(depth);
+    BuildSurface(start);
   }
 
   // A surface's frame: origin, main direction, X and Y directions. The reader makes the frame
@@ -406,8 +422,8 @@ class Checker {
       case 2: case 4: Frame(); Real("a radius"); break;                  // cylinder, sphere
       case 3: Frame(); Real("a radius"); Real("an angle"); break;        // cone
       case 5: Frame(); Real("a radius"); Real("a radius"); break;        // torus
-      case 6: Direction(3); Curve3d(depth + 1); break;                   // extrusion
-      case 7: Point(3); Direction(3); Curve3d(depth + 1); break;         // revolution
+      case 6: Direction(3); Basis3d(depth + 1); break;                   // extrusion
+      case 7: Point(3); Direction(3); Basis3d(depth + 1); break;         // revolution
       case 8: {                                                          // Bezier
         const bool rational = Flag("whether it is rational in U (0 or 1)") | Flag("whether it is rational in V (0 or 1)");
         const int64_t u = Whole("the degree in U", 1, kMaxDegree);
@@ -434,39 +450,39 @@ class Checker {
       }
       case 10:  // trimmed
         for (int k = 0; k < 4; ++k) Real("a parameter");
-        Surface(depth + 1);
+        BasisSurface(depth + 1);
         break;
-      case 11: Real("an offset"); Surface(depth + 1); break;
+      case 11: Real("an offset"); BasisSurface(depth + 1); break;
       default: break;
     }
   }
 
-  // The kernel builds one entry from its text alone: it must take the whole text and give a
-  // curve or surface.
+  // The kernel builds one entry from its text alone (from `start` to here): it must take the
+  // whole text and give a curve or surface.
   template <class Read>
-  void Build(std::string_view span, Read read) {
-    std::istringstream in{std::string(span)};
+  void Build(size_t start, Read read) {
+    std::istringstream in{std::string(text_.substr(start, pos_ - start))};
     in.imbue(std::locale::classic());
     bool built = false;
     try {
       built = read(in);
     } catch (const Standard_Failure& failure) {
-      FailAt(entryStart_, std::string("the geometry kernel cannot build it: ") + failure.DynamicType()->Name());
+      FailAt(start, std::string("the geometry kernel cannot build it: ") + failure.DynamicType()->Name());
     } catch (const std::bad_alloc&) {
-      FailAt(entryStart_, "too large to build");
+      FailAt(start, "too large to build");
     }
-    if (!built || in.fail()) FailAt(entryStart_, "the geometry kernel cannot build it");
+    if (!built || in.fail()) FailAt(start, "the geometry kernel cannot build it");
     in >> std::ws;
-    if (!in.eof()) FailAt(entryStart_, "the geometry kernel reads it otherwise");
+    if (!in.eof()) FailAt(start, "the geometry kernel reads it otherwise");
   }
-  void Build2d(std::string_view span) {
-    Build(span, [](std::istream& in) { return !GeomTools_Curve2dSet::ReadCurve2d(in).IsNull(); });
+  void Build2d(size_t start) {
+    Build(start, [](std::istream& in) { return !GeomTools_Curve2dSet::ReadCurve2d(in).IsNull(); });
   }
-  void Build3d(std::string_view span) {
-    Build(span, [](std::istream& in) { return !GeomTools_CurveSet::ReadCurve(in).IsNull(); });
+  void Build3d(size_t start) {
+    Build(start, [](std::istream& in) { return !GeomTools_CurveSet::ReadCurve(in).IsNull(); });
   }
-  void BuildSurface(std::string_view span) {
-    Build(span, [](std::istream& in) { return !GeomTools_SurfaceSet::ReadSurface(in).IsNull(); });
+  void BuildSurface(size_t start) {
+    Build(start, [](std::istream& in) { return !GeomTools_SurfaceSet::ReadSurface(in).IsNull(); });
   }
 
   // ------------------------------------------------------------------ meshes
@@ -742,7 +758,6 @@ class Checker {
   size_t pos_ = 0;
   std::string context_;
   int version_ = 1;
-  size_t entryStart_ = 0;
   std::vector<bool> plain_;  // by location: a plain one (a matrix), not a product
   size_t curves2d_ = 0;
   size_t curves_ = 0;

@@ -11,7 +11,7 @@
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
-#include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
@@ -60,18 +60,20 @@ Result<Solid> Build(const char* what, F&& make) {
 
 bool HasFace(const TopoDS_Shape& shape) { return TopExp_Explorer(shape, TopAbs_FACE).More(); }
 
-// One profile edge: a straight segment or the arc of that bulge to the next vertex.
-TopoDS_Edge ProfileEdge(const ProfileVertex& from, const ProfileVertex& to) {
-  const gp_Pnt p(from.x, from.y, 0);
-  const gp_Pnt q(to.x, to.y, 0);
-  if (from.bulge == 0) return BRepBuilderAPI_MakeEdge(p, q).Edge();
+// One profile edge between two vertices of the wire: a straight segment or the arc of that bulge
+// to the next vertex.
+TopoDS_Edge ProfileEdge(const ProfileVertex& from, const ProfileVertex& to, const TopoDS_Vertex& start,
+                        const TopoDS_Vertex& end) {
+  if (from.bulge == 0) return BRepBuilderAPI_MakeEdge(start, end).Edge();
   // The arc's middle point lies off the chord's midpoint by the sagitta bulge * chord / 2, to the
   // right of the chord for a counter-clockwise arc.
+  const gp_Pnt p(from.x, from.y, 0);
+  const gp_Pnt q(to.x, to.y, 0);
   const double cx = to.x - from.x;
   const double cy = to.y - from.y;
   const double sagittaPerChord = from.bulge / 2;
   const gp_Pnt middle((from.x + to.x) / 2 + cy * sagittaPerChord, (from.y + to.y) / 2 - cx * sagittaPerChord, 0);
-  return BRepBuilderAPI_MakeEdge(GC_MakeArcOfCircle(p, middle, q).Value()).Edge();
+  return BRepBuilderAPI_MakeEdge(GC_MakeArcOfCircle(p, middle, q).Value(), start, end).Edge();
 }
 
 // The signed area of a closed profile (positive counter-clockwise): the polygon of its vertices
@@ -107,10 +109,20 @@ Result<TopoDS_Wire> ProfileWire(const Profile& profile, bool counterClockwise, c
   }
   const double area = SignedArea(profile);
   if (!(std::abs(area) > 1e-12)) return {Status::kInvalidArgument, name + ": encloses no area"};
-  BRepBuilderAPI_MakeWire wire;
-  for (size_t i = 0; i < profile.size(); ++i) wire.Add(ProfileEdge(profile[i], profile[(i + 1) % profile.size()]));
-  if (!wire.IsDone()) return {Status::kInvalidArgument, name + ": does not close"};
-  TopoDS_Wire w = wire.Wire();
+  // The edges share the vertices they meet at and follow each other in order, so the wire is
+  // put together directly: the wire builder would look for each edge's neighbour among all the
+  // vertices so far, which made a profile of 20,000 vertices take over a minute.
+  std::vector<TopoDS_Vertex> vertices;
+  vertices.reserve(profile.size());
+  for (const ProfileVertex& v : profile) vertices.push_back(BRepBuilderAPI_MakeVertex(gp_Pnt(v.x, v.y, 0)).Vertex());
+  BRep_Builder builder;
+  TopoDS_Wire w;
+  builder.MakeWire(w);
+  for (size_t i = 0; i < profile.size(); ++i) {
+    const size_t next = (i + 1) % profile.size();
+    builder.Add(w, ProfileEdge(profile[i], profile[next], vertices[i], vertices[next]));
+  }
+  w.Closed(true);
   if ((area > 0) != counterClockwise) w.Reverse();
   return w;
 }
