@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 #include <string>
 
 #include "platform/cad/cad.h"
@@ -116,6 +117,31 @@ void BM_LoadAndMeasure(benchmark::State& state) {
   std::filesystem::remove(path);
 }
 BENCHMARK(BM_LoadAndMeasure)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// Loading a drawing of one extrusion whose profile is a polygon of n vertices (a circle of radius
+// 100): the time grows with n, not n^2 (10,000 vertices took 17 s, 20,000 took 77 s, before).
+void BM_LoadExtrusionProfile(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const auto path = std::filesystem::temp_directory_path() / ("simcad_bench_profile_" + std::to_string(n) + ".json");
+  {
+    std::ofstream out(path);
+    out.precision(17);
+    out << R"({"model": [{"type": "extrusion", "height": 10, "profile": [)";
+    for (int i = 0; i < n; ++i) {
+      const double a = 2 * std::numbers::pi * i / n;
+      out << (i ? ", [" : "[") << 100 * std::cos(a) << ", " << 100 * std::sin(a) << "]";
+    }
+    out << "]}]}\n";
+  }
+  for (auto _ : state) {
+    simcad::World world;
+    auto program = world.LoadDrawing(path);
+    benchmark::DoNotOptimize(program->ActiveDrawing()->Model().Entities().size());
+  }
+  std::filesystem::remove(path);
+  state.counters["vertices"] = n;
+}
+BENCHMARK(BM_LoadExtrusionProfile)->RangeMultiplier(2)->Range(1250, 20000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

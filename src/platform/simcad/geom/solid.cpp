@@ -12,7 +12,6 @@
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
-#include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCone.hxx>
@@ -41,6 +40,7 @@
 
 #include "platform/simcad/geom/brep_text_check.h"
 #include "platform/simcad/geom/principal_axes.h"
+#include "platform/simcad/geom/profile_check.h"
 #include "platform/simcad/geom/shape_impl.h"
 
 namespace simcad::geom {
@@ -92,6 +92,36 @@ double SignedArea(const Profile& profile) {
     }
   }
   return area;
+}
+
+// Whether two edges of a loop meet where neither can be told from the other's continuation: two
+// segments in a line, or two arcs of one circle turning the same way. The tolerances are far
+// looser than the kernel's, so that a loop without such a vertex certainly has none it would merge.
+bool HasContinuation(const Profile& loop) {
+  auto arc = [](const ProfileVertex& from, const ProfileVertex& to) {
+    // Centre and radius, from the chord and the sagitta as in ProfileEdge.
+    const double cx = to.x - from.x, cy = to.y - from.y, chord = std::hypot(cx, cy);
+    const double sagitta = std::abs(from.bulge) * chord / 2;
+    const double radius = (chord * chord / 4 + sagitta * sagitta) / (2 * sagitta);
+    const double toCentre = (from.bulge > 0 ? -radius : radius) + from.bulge * chord / 2;
+    return std::array<double, 3>{(from.x + to.x) / 2 + cy / chord * toCentre, (from.y + to.y) / 2 - cx / chord * toCentre,
+                                 radius};
+  };
+  for (size_t i = 0; i < loop.size(); ++i) {
+    const ProfileVertex& a = loop[(i + loop.size() - 1) % loop.size()];
+    const ProfileVertex& v = loop[i];
+    const ProfileVertex& b = loop[(i + 1) % loop.size()];
+    if (a.bulge == 0 && v.bulge == 0) {
+      const double ux = v.x - a.x, uy = v.y - a.y, wx = b.x - v.x, wy = b.y - v.y;
+      const double lengths = std::hypot(ux, uy) * std::hypot(wx, wy);
+      if (std::abs(ux * wy - uy * wx) <= 1e-6 * lengths && ux * wx + uy * wy > 0) return true;
+    } else if (a.bulge != 0 && v.bulge != 0 && (a.bulge > 0) == (v.bulge > 0)) {
+      const auto p = arc(a, v), q = arc(v, b);
+      const double scale = 1e-6 * (p[2] + q[2]);
+      if (std::hypot(p[0] - q[0], p[1] - q[1]) <= scale && std::abs(p[2] - q[2]) <= scale) return true;
+    }
+  }
+  return false;
 }
 
 // The wire of a profile, oriented counter-clockwise (or clockwise for a hole).
@@ -277,20 +307,31 @@ Result<Solid> Solid::Extrusion(const Profile& outer, const std::vector<Profile>&
   return Guarded<Solid>("extrusion", [&]() -> Result<Solid> {
     auto outerWire = ProfileWire(outer, true, "profile");
     if (!outerWire) return {outerWire.GetStatus(), outerWire.Message()};
-    BRepBuilderAPI_MakeFace face(gp_Pln(), *outerWire, true);
+    std::vector<TopoDS_Wire> holeWires;
     for (size_t i = 0; i < holes.size(); ++i) {
       auto holeWire = ProfileWire(holes[i], false, "hole " + std::to_string(i));
       if (!holeWire) return {holeWire.GetStatus(), holeWire.Message()};
-      face.Add(*holeWire);
+      holeWires.push_back(*holeWire);
     }
+    // Loops that cross or touch, holes outside the profile or inside each other make no face.
+    // The kernel's own check of the face took time quadratic in the edges (33 s for a profile of
+    // 20,000 vertices); this one takes near linear time.
+    if (const auto fault = ProfileFault(outer, holes)) return Invalid(*fault);
+    BRepBuilderAPI_MakeFace face(gp_Pln(), *outerWire, true);
+    for (const TopoDS_Wire& w : holeWires) face.Add(w);
     if (!face.IsDone()) return Invalid("profile does not make a face");
-    // Self-intersecting loops, holes outside the profile or touching it fail the check.
-    if (!BRepCheck_Analyzer(face.Face()).IsValid()) return Invalid("profile or holes intersect or nest wrongly");
     // Merge consecutive arcs of one circle (a circle given as two arcs) and collinear segments,
-    // so that the side faces and sections show the true curves.
-    ShapeUpgrade_UnifySameDomain unify(face.Face(), true, true, false);
-    unify.Build();
-    return Wrap(BRepPrimAPI_MakePrism(unify.Shape(), gp_Vec(0, 0, height)).Shape());
+    // so that the side faces and sections show the true curves. Where there are none, the merge
+    // would only take its time (a third of the whole for 20,000 vertices).
+    bool merge = HasContinuation(outer);
+    for (const Profile& h : holes) merge = merge || HasContinuation(h);
+    TopoDS_Shape base = face.Face();
+    if (merge) {
+      ShapeUpgrade_UnifySameDomain unify(base, true, true, false);
+      unify.Build();
+      base = unify.Shape();
+    }
+    return Wrap(BRepPrimAPI_MakePrism(base, gp_Vec(0, 0, height)).Shape());
   });
 }
 
