@@ -233,6 +233,15 @@ class Checker {
   void Point(int dims) {
     for (int k = 0; k < dims; ++k) Real("a coordinate of a point");
   }
+  // `count` points, or numbers, that the rest of the text must have room for first.
+  void Points(int64_t count, int dims, const char* what) {
+    RequireRoom(count, 2 * static_cast<size_t>(dims), what);
+    for (int64_t k = 0; k < count; ++k) Point(dims);
+  }
+  void Reals(int64_t count, const char* what) {
+    RequireRoom(count, 2, std::string(what) + "s");
+    for (int64_t k = 0; k < count; ++k) Real(std::string("a ") + what);
+  }
 
   // ------------------------------------------------------------------ header and locations
 
@@ -495,11 +504,8 @@ class Checker {
       const int64_t nodes = Whole("the number of nodes", 1, std::numeric_limits<int32_t>::max());
       const bool parameters = Flag("whether it has parameters (0 or 1)");
       Real("the deflection");
-      RequireRoom(nodes, parameters ? 8 : 6, "nodes");
-      for (int64_t k = 0; k < nodes; ++k) Point(3);
-      if (parameters) {
-        for (int64_t k = 0; k < nodes; ++k) Real("a parameter");
-      }
+      Points(nodes, 3, "nodes");
+      if (parameters) Reals(nodes, "parameter");
     }
     polygons3d_ = static_cast<size_t>(n);
     context_.clear();
@@ -519,10 +525,7 @@ class Checker {
       const size_t at = (SkipSpace(), pos_);
       if (Token("\"p\"") != "p") FailAt(at, "expected \"p\"");
       Real("the deflection");
-      if (Flag("whether it has parameters (0 or 1)")) {
-        RequireRoom(nodes, 2, "parameters");
-        for (int64_t k = 0; k < nodes; ++k) Real("a parameter");
-      }
+      if (Flag("whether it has parameters (0 or 1)")) Reals(nodes, "parameter");
       polygonNodes_.push_back(highest);
     }
     context_.clear();
@@ -538,18 +541,11 @@ class Checker {
       const bool uv = Flag("whether it has UV nodes (0 or 1)");
       const bool normals = version_ >= 3 && Flag("whether it has normals (0 or 1)");
       Real("the deflection");
-      RequireRoom(nodes, 6, "nodes");
-      for (int64_t k = 0; k < nodes; ++k) Point(3);
-      if (uv) {
-        RequireRoom(nodes, 4, "UV nodes");
-        for (int64_t k = 0; k < nodes; ++k) Point(2);
-      }
+      Points(nodes, 3, "nodes");
+      if (uv) Points(nodes, 2, "UV nodes");
       RequireRoom(triangles, 6, "triangles");
       for (int64_t k = 0; k < 3 * triangles; ++k) Index("the index of a node", 1, static_cast<size_t>(nodes));
-      if (normals) {
-        RequireRoom(nodes, 6, "normals");
-        for (int64_t k = 0; k < nodes; ++k) Point(3);
-      }
+      if (normals) Points(nodes, 3, "normals");
       triangulationNodes_.push_back(nodes);
     }
     context_.clear();
