@@ -3,10 +3,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/simcad/geom/brep_text_check.h"
 #include "platform/simcad/geom/solid.h"
 
 namespace {
@@ -95,6 +97,23 @@ void BM_BuildSolids(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * n);
 }
 BENCHMARK(BM_BuildSolids)->RangeMultiplier(10)->Range(10, 1000)->Unit(benchmark::kMillisecond);
+
+// The check of a shape text before the kernel reads it, on the real models (1.4 MB to 3.8 MB):
+// its rate in bytes a second stays the same whatever the size, as a single pass over the text.
+void BM_CheckBrepText(benchmark::State& state) {
+  static const char* const kModels[] = {"MODERN_Sink_1.brep", "Axis_of_bearing.brep", "Top.brep", "Bottom.brep"};
+  const std::string path = std::string("/work/shared/models/") + kModels[state.range(0)];
+  std::ifstream in(path, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (text.empty()) {
+    state.SkipWithError("no real models");
+    return;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(simcad::geom::CheckBrepText(text));
+  state.SetLabel(kModels[state.range(0)]);
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_CheckBrepText)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

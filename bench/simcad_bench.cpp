@@ -5,7 +5,9 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 #include <string>
+#include <vector>
 
 #include "platform/cad/cad.h"
 #include "platform/simcad/entities.h"
@@ -116,6 +118,54 @@ void BM_LoadAndMeasure(benchmark::State& state) {
   std::filesystem::remove(path);
 }
 BENCHMARK(BM_LoadAndMeasure)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// What the measurement does for each solid of a large drawing: a section of it and the section's
+// curves, made in model space and deleted again. The time per solid stays the same from 10,000
+// solids to 100,000 (deleting an entity used to look through all of model space).
+void BM_TemporariesInALargeModel(benchmark::State& state) {
+  simcad::World world;
+  auto program = world.AddProgram(simcad::ProgramSetup{});
+  simcad::Drawing& drawing = *program->ActiveDrawing();
+  const auto box = simcad::geom::Solid::Box({120, 40, 8});
+  std::vector<std::shared_ptr<simcad::SolidEntity>> solids;
+  for (int64_t i = 0; i < state.range(0); ++i) {
+    solids.push_back(drawing.Add(drawing.Model(), std::make_shared<simcad::SolidEntity>(box.Value(), simcad::SolidSource{})));
+  }
+  size_t next = 0;
+  for (auto _ : state) {
+    auto& solid = *solids[next++ % solids.size()];
+    cad::RegionPtr region = solid.SectionSolid({0, 0, 4}, {1, 0, 4}, {0, 1, 4});
+    for (const cad::EntityPtr& curve : region->Explode()) curve->Delete();
+    region->Delete();
+  }
+  state.counters["solids"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_TemporariesInALargeModel)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// Loading a drawing of one extrusion whose profile is a polygon of n vertices (a circle of radius
+// 100): the time grows with n, not n^2 (10,000 vertices took 17 s, 20,000 took 77 s, before).
+void BM_LoadExtrusionProfile(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const auto path = std::filesystem::temp_directory_path() / ("simcad_bench_profile_" + std::to_string(n) + ".json");
+  {
+    std::ofstream out(path);
+    out.precision(17);
+    out << R"({"model": [{"type": "extrusion", "height": 10, "profile": [)";
+    for (int i = 0; i < n; ++i) {
+      const double a = 2 * std::numbers::pi * i / n;
+      out << (i ? ", [" : "[") << 100 * std::cos(a) << ", " << 100 * std::sin(a) << "]";
+    }
+    out << "]}]}\n";
+  }
+  for (auto _ : state) {
+    simcad::World world;
+    auto program = world.LoadDrawing(path);
+    benchmark::DoNotOptimize(program->ActiveDrawing()->Model().Entities().size());
+  }
+  std::filesystem::remove(path);
+  state.counters["vertices"] = n;
+}
+BENCHMARK(BM_LoadExtrusionProfile)->RangeMultiplier(2)->Range(1250, 20000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

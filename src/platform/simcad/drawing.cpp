@@ -92,17 +92,48 @@ std::string Space::Name() {
 
 int32_t Space::Count() {
   Enter("Count");
-  return static_cast<int32_t>(entities_.size());
+  return static_cast<int32_t>(entities_.size() - empty_);
 }
 
 cad::EntityPtr Space::Item(int32_t index) {
   Enter("Item");
-  return AtIndex(entities_, index)->Self();
+  return AtIndex(Entities(), index)->Self();
 }
 
 std::vector<cad::EntityPtr> Space::Items() {
   Enter("Items");
-  return Selves(entities_);
+  return Selves(Entities());
+}
+
+void Space::Append(const std::shared_ptr<EntityBase>& entity) {
+  places_[entity.get()] = entities_.size();
+  entities_.push_back(entity);
+}
+
+void Space::Drop(const EntityBase& entity) {
+  const auto it = places_.find(&entity);
+  if (it == places_.end()) return;  // an attribute of a reference, which is not listed here
+  entities_[it->second].reset();
+  places_.erase(it);
+  ++empty_;
+  // Objects made for a moment (a section, its curves) are the last ones: their places go at once.
+  while (!entities_.empty() && !entities_.back()) {
+    entities_.pop_back();
+    --empty_;
+  }
+  if (empty_ > 64 && 2 * empty_ > entities_.size()) Compact();
+}
+
+void Space::Compact() const {
+  if (empty_ == 0) return;
+  size_t kept = 0;
+  for (auto& e : entities_) {
+    if (!e) continue;
+    places_[e.get()] = kept;
+    entities_[kept++] = std::move(e);
+  }
+  entities_.resize(kept);
+  empty_ = 0;
 }
 
 cad::LinePtr Space::AddLine(const cad::Point3& start, const cad::Point3& end) {
@@ -887,7 +918,7 @@ void Drawing::AddEntity(Space& space, const std::shared_ptr<EntityBase>& entity,
   entity->space = &space;
   entity->self = self;
   if (FindLayer(entity->layer) == nullptr) AddLayer(entity->layer);
-  space.entities_.push_back(entity);
+  space.Append(entity);
   objects_[entity->id] = self;
   entities_[entity->id] = entity;
   // A copied block reference brings its attributes, which need ids of their own.
@@ -907,9 +938,7 @@ void Drawing::RemoveEntity(EntityBase& entity) {
     }
   }
   entity.erased = true;
-  if (entity.space != nullptr) {
-    std::erase_if(entity.space->entities_, [&](const auto& e) { return e.get() == &entity; });
-  }
+  if (entity.space != nullptr) entity.space->Drop(entity);
   objects_.erase(entity.id);
   entities_.erase(entity.id);
 }

@@ -110,19 +110,30 @@ class Space : public cad::Block {
   // A block definition's effective name when it is an anonymous form of a dynamic block.
   std::string effectiveName;
   // The entities, not erased, in the order added.
-  const std::vector<std::shared_ptr<EntityBase>>& Entities() const { return entities_; }
+  const std::vector<std::shared_ptr<EntityBase>>& Entities() const {
+    Compact();
+    return entities_;
+  }
 
  private:
   friend class Drawing;
   std::shared_ptr<Drawing> Enter(const char* member) const {
     return EnterRecord(drawing_, false, "Block", member);
   }
+  void Append(const std::shared_ptr<EntityBase>& entity);
+  // Takes an entity out in constant time (amortised): its place is left empty until the list is
+  // next read whole, or until the empty places are half the list.
+  void Drop(const EntityBase& entity);
+  void Compact() const;
   std::weak_ptr<Drawing> drawing_;
   cad::ObjectId id_;
   std::string name_;
   std::string layout_;
   SpaceKind kind_;
-  std::vector<std::shared_ptr<EntityBase>> entities_;
+  // The entities in the order added; an erased one leaves a null here until the next Compact.
+  mutable std::vector<std::shared_ptr<EntityBase>> entities_;
+  mutable std::unordered_map<const EntityBase*, size_t> places_;  // each entity's index in entities_
+  mutable size_t empty_ = 0;                                        // nulls in entities_
 };
 
 class LayerRecord : public RecordImpl<cad::Layer> {

@@ -341,7 +341,7 @@ std::vector<std::pair<geom::Solid, SolidSource>> BuildSolids(const Reader& reade
     case SolidSource::Kind::kStep: {
       auto solids = source.kind == SolidSource::Kind::kBrep ? geom::Solid::ReadBrep(source.file)
                                                             : geom::Solid::ReadStep(source.file);
-      if (!solids) fail(path + ".file", solids.GetStatus(), source.file);
+      if (!solids) fail(path + ".file", solids.GetStatus(), solids.Message());
       const auto& all = solids.Value();
       if (source.index >= 0) {
         if (source.index >= static_cast<int>(all.size())) {
@@ -708,6 +708,10 @@ ProgramState StateOf(const Reader& reader, const std::string& text, const std::s
 
 namespace {
 
+// Lists and objects nest at most this deep in a drawing file; the deepest the format needs is
+// under ten. The first pass refuses a deeper file before anything walks its tree.
+constexpr size_t kMaxJsonNesting = 100;
+
 // A first pass over the file, without building it, that refuses what the parser would take in
 // silence (a key twice in one object: only one value would be kept) and names the field of any
 // problem it meets. The tree is built afterwards by the plain parser, which is linear in the
@@ -750,6 +754,9 @@ class FileChecker {
   };
 
   bool Start(bool array) {
+    if (frames_.size() == kMaxJsonNesting) {
+      reader_.Fail(PendingPath(), "lists and objects nested more than " + std::to_string(kMaxJsonNesting) + " levels deep");
+    }
     Frame frame;
     frame.array = array;
     if (!frames_.empty()) {

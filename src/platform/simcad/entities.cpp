@@ -77,6 +77,7 @@ constexpr int32_t kErrOutOfMemory = -2147024882;
     case geom::Status::kFileNotFound:
     case geom::Status::kReadFailed:
     case geom::Status::kNoSolid:
+    case geom::Status::kUnsoundSolid:
     case geom::Status::kKernelFailure:
     case geom::Status::kOk:
       break;

@@ -303,11 +303,13 @@ void ReadSheet(const Package& package, const std::string& part,
     while (nextUnset[static_cast<size_t>(c)] != unset) c = std::exchange(nextUnset[static_cast<size_t>(c)], unset);
     return unset;
   };
+  // An entry that starts outside the sheet (or after its own end) names no column of it and
+  // is passed by; one that runs past the last column is cut there.
   for (auto it = cols.rbegin(); it != cols.rend(); ++it) {
     const int first = Attribute(*it, "min").as_int();
     const int last = std::min(Attribute(*it, "max").as_int(), excel::kMaxColumns);
     const pugi::xml_attribute width = Attribute(*it, "width");
-    if (first < 1 || !width) continue;
+    if (first < 1 || first > last || !width) continue;
     for (int c = find(first); c <= last; c = find(c)) {
       sheet.columnWidths[c] = ColumnWidthFromFile(width.as_double());
       nextUnset[static_cast<size_t>(c)] = c + 1;

@@ -1,5 +1,7 @@
 // The document's records: UCSs and the variables that follow them, the view, layers, groups,
 // ids, copies into another database, tables and text styles.
+#include <algorithm>
+
 #include "simcad_support.h"
 
 namespace simcad::testing {
@@ -113,6 +115,44 @@ TEST(ObjectIdTest, IdsNameTheirObjectsUntilTheyAreDeleted) {
   line->Erase();
   EXPECT_EQ(ErrorOf([&] { w.doc.ObjectIdToObject(line->ObjectID()); }), runtime::kErrUnknownObject);
   EXPECT_EQ(w.doc.ModelSpace()->Count(), 1);
+}
+
+// Deleting leaves the other entities in their order, by index and whole, wherever the deleted
+// ones stood: the first, the middle, the last, most of them, and new ones added after.
+TEST(ModelSpaceTest, DeletedEntitiesLeaveTheOthersInOrder) {
+  OneDrawing w;
+  std::vector<cad::LinePtr> lines;
+  std::vector<double> kept;  // the start x of each line still there, in order
+  for (int i = 0; i < 300; ++i) lines.push_back(w.doc.ModelSpace()->AddLine({double(i), 0, 0}, {double(i), 1, 0}));
+  auto check = [&](const char* when) {
+    ASSERT_EQ(w.doc.ModelSpace()->Count(), static_cast<int32_t>(kept.size())) << when;
+    for (size_t k = 0; k < kept.size(); ++k) {
+      EXPECT_EQ(cad::As<cad::Line>(w.doc.ModelSpace()->Item(static_cast<int32_t>(k)))->StartPoint()[0], kept[k]) << when << " " << k;
+      EXPECT_EQ(w.drawing->Model().Entities()[k]->Self(), w.doc.ModelSpace()->Item(static_cast<int32_t>(k))) << when;
+    }
+  };
+  // Every third line from 0, then the last ten: 200 and 190 of the 300 keep their places.
+  for (int i = 0; i < 300; i += 3) lines[static_cast<size_t>(i)]->Delete();
+  for (int i = 0; i < 300; ++i) {
+    if (i % 3 != 0) kept.push_back(i);
+  }
+  check("every third deleted");
+  for (int i = 290; i < 300; ++i) {
+    if (i % 3 != 0) lines[static_cast<size_t>(i)]->Delete();
+  }
+  kept.resize(kept.size() - 7);
+  check("the last ones deleted");
+  // Counting between deletes sees each one at once.
+  for (int i = 1; i < 200; i += 3) {
+    lines[static_cast<size_t>(i)]->Delete();
+    kept.erase(std::find(kept.begin(), kept.end(), double(i)));
+    ASSERT_EQ(w.doc.ModelSpace()->Count(), static_cast<int32_t>(kept.size()));
+  }
+  check("most deleted");
+  lines.push_back(w.doc.ModelSpace()->AddLine({1000, 0, 0}, {1000, 1, 0}));
+  kept.push_back(1000);
+  check("one added after");
+  EXPECT_EQ(ErrorOf([&] { lines[0]->StartPoint(); }), cad::kErrObjectErased);
 }
 
 TEST(CopyObjectsTest, CopiesGoIntoTheOwnersDatabaseWithTheirLayer) {

@@ -1,6 +1,7 @@
 // Drawing files: what a fixture loads to, a save that reads back to the same drawing, and
 // malformed files refused with the file and the field named.
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "platform/simcad/drawing_file.h"
@@ -275,6 +276,40 @@ TEST(DrawingFileTest, BlocksNestedPastTheBoundAreRefusedAndTheBoundItselfMeasure
   }
 }
 
+TEST(DrawingFileTest, ListsNestedPastTheBoundAreRefusedBeforeAnythingWalksThem) {
+  TempFolder folder;
+  const auto path = folder.path / "deep.json";
+  // The root object and the model list are two levels; `lists` more lists inside.
+  auto nested = [](size_t lists) {
+    return "{\"model\": [" + std::string(lists, '[') + std::string(lists, ']') + "]}";
+  };
+  struct Case {
+    size_t lists;
+    std::string field;
+    std::string problem;
+  };
+  std::string deepField = "model";
+  for (int level = 0; level < 99; ++level) deepField += "[0]";
+  const Case cases[] = {
+      // 100 levels: within the bound, refused for what the first entry is.
+      {98, "model[0]", "expected an object"},
+      {99, deepField, "lists and objects nested more than 100 levels deep"},
+      // 50,000 levels in 100 KB, which was said to run the parser's stack out.
+      {49998, deepField, "lists and objects nested more than 100 levels deep"},
+  };
+  for (const Case& c : cases) {
+    std::ofstream(path, std::ios::trunc) << nested(c.lists);
+    World world;
+    try {
+      world.LoadDrawing(path);
+      ADD_FAILURE() << "loaded " << c.lists;
+    } catch (const DrawingFileError& e) {
+      EXPECT_EQ(e.Field(), c.field) << c.lists;
+      EXPECT_EQ(std::string(e.what()), path.string() + ": " + c.field + ": " + c.problem);
+    }
+  }
+}
+
 TEST(DrawingFileTest, AFolderOrAMissingFileIsRefusedAsSuch) {
   TempFolder folder;
   World world;
@@ -287,6 +322,65 @@ TEST(DrawingFileTest, AFolderOrAMissingFileIsRefusedAsSuch) {
       EXPECT_EQ(std::string(e.what()), path.string() + ": " + problem);
     }
   }
+}
+
+// Solids from outside that the kernel cannot read or that cannot be measured: the drawing is
+// refused naming itself, the field, and the solid's file or text with where it goes wrong.
+// Before, the cut file hung the load, the NaN location crashed the first bounding box, and the
+// open shell measured 4000 for a box of 6000.
+TEST(DrawingFileTest, SolidFilesAndTextsThatCannotBeMeasuredAreRefusedNamingTheFile) {
+  TempFolder folder;
+  const std::string box = geom::Solid::Box({10, 20, 30})->BrepText();
+  const std::string cut = box.substr(0, box.find("TShapes") + 300);
+  std::string nan = box;
+  nan.replace(nan.find("Locations 0\n"), 12, "Locations 1\n1\nnan 0 0 0\n0 1 0 0\n0 0 1 0\n");
+  nan.replace(nan.rfind("+1 0"), 4, "+1 1");
+  // The shell's list of faces without its first entry ("-25 0").
+  std::string open = box;
+  const size_t faces = open.find("-25 0 ", open.find("\nSh\n"));
+  open.erase(faces, 6);
+  std::ofstream(folder.path / "cut.brep", std::ios::binary) << cut;
+  std::ofstream(folder.path / "open.brep", std::ios::binary) << open;
+  const std::string cutPath = (folder.path / "cut.brep").string();
+  const std::string openPath = (folder.path / "open.brep").string();
+  struct Case {
+    nlohmann::json solid;
+    std::string refusal;  // after "<drawing>: "
+  };
+  const Case cases[] = {
+      {{{"type", "brep"}, {"file", "cut.brep"}},
+       "model[0].file: file cannot be read: " + cutPath + ": line 53, 34 shapes cannot fit in the 290 bytes left"},
+      {{{"type", "brep"}, {"text", nan}},
+       "model[0].text: file cannot be read: solid text: line 5, location 1: a number of the matrix is not a finite "
+       "number: \"nan\""},
+      {{{"type", "brep"}, {"file", "open.brep"}},
+       "model[0].file: not a sound solid: " + openPath + ": solid 0: a shell of it is not closed"},
+  };
+  for (const Case& c : cases) {
+    const auto path = folder.path / "solids.json";
+    std::ofstream(path, std::ios::trunc) << nlohmann::json{{"model", {c.solid}}}.dump();
+    World world;
+    try {
+      world.LoadDrawing(path);
+      ADD_FAILURE() << "loaded " << c.refusal;
+    } catch (const DrawingFileError& e) {
+      EXPECT_EQ(std::string(e.what()), path.string() + ": " + c.refusal);
+    }
+  }
+}
+
+TEST(DrawingFileTest, AnInsideOutSolidLoadsRightWayOut) {
+  TempFolder folder;
+  std::string box = geom::Solid::Box({10, 20, 30})->BrepText();
+  box.replace(box.rfind("+1 0"), 1, "-");
+  const auto path = folder.path / "inside-out.json";
+  std::ofstream(path) << nlohmann::json{{"model", {{{"type", "brep"}, {"text", box}}}}}.dump();
+  World world;
+  auto program = world.LoadDrawing(path);
+  auto solid = cad::As<cad::Solid3D>(program->ActiveDrawing()->ModelSpace()->Item(0));
+  // The volume and mass were -6000 in the table and the export.
+  EXPECT_NEAR(solid->Volume(), 6000, 1e-6);
+  ExpectNear3(solid->Centroid(), {5, 10, 15}, 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -57,6 +57,17 @@ TEST(Extrusion, RejectsMalformedProfiles) {
       {"NotFinite", {{0, 0, 0}, {NAN, 0, 0}, {0, 10, 0}}, {}, 1},
       {"HoleOutside", square, {{{20, 20, 0}, {22, 20, 0}, {22, 22, 0}}}, 1},
       {"HoleCrossingTheProfile", square, {{{5, 5, 0}, {15, 5, 0}, {15, 8, 0}, {5, 8, 0}}}, 1},
+      // A hole whose corner touches the profile's edge, holes that overlap, a hole in a hole.
+      {"HoleTouchingTheProfile", square, {{{5, 5, 0}, {10, 5, 0}, {5, 8, 0}}}, 1},
+      {"HolesOverlapping", square, {{{1, 1, 0}, {6, 1, 0}, {6, 6, 0}, {1, 6, 0}}, {{4, 4, 0}, {9, 4, 0}, {9, 9, 0}, {4, 9, 0}}}, 1},
+      {"HoleInAHole", square, {{{1, 1, 0}, {9, 1, 0}, {9, 9, 0}, {1, 9, 0}}, {{4, 4, 0}, {6, 4, 0}, {6, 6, 0}, {4, 6, 0}}}, 1},
+      // A spike back along the edge before it, and an arc bulging down across the square's
+      // bottom edge (from (10, 10) to (0, 10) with bulge -2.2 its circle has centre (5, 5.64) and
+      // radius 6.64, which meets y = 0 at x = 1.5 and 8.5).
+      {"SpikeBackAlongItsEdge", {{0, 0, 0}, {10, 0, 0}, {5, 0, 0}, {5, 10, 0}}, {}, 1},
+      {"ArcAcrossTheProfile", {{0, 0, 0}, {10, 0, 0}, {10, 10, -2.2}, {0, 10, 0}}, {}, 1},
+      // An arc that turns back over the segment before it, crossing it once more.
+      {"ArcCrossingItsNeighbour", {{0, 0, 0}, {10, 0, 4}, {5, 0, 0}, {5, 10, 0}}, {}, 1},
       {"ZeroHeight", square, {}, 0},
       {"NegativeHeight", square, {}, -3},
   };
@@ -65,6 +76,24 @@ TEST(Extrusion, RejectsMalformedProfiles) {
     EXPECT_EQ(solid.GetStatus(), Status::kInvalidArgument) << c.name;
     EXPECT_FALSE(solid.Message().empty()) << c.name;
   }
+}
+
+// A profile may pass through one of its vertices twice, as the kernel's wires may; each part
+// then lies on its side, a hole-like part touching the boundary from inside included.
+TEST(Extrusion, AProfileThroughOneVertexTwiceKeepsEachPartOnItsSide) {
+  // Two triangles touching at (4, 4), both counter-clockwise: (4, 4) (8, 0) (8, 8) and (0, 0)
+  // (4, 4) (0, 8), of 16 each.
+  const Profile bowTie{{0, 0, 0}, {4, 4, 0}, {8, 0, 0}, {8, 8, 0}, {4, 4, 0}, {0, 8, 0}};
+  EXPECT_NEAR(testing::Make(Solid::Extrusion(bowTie, {}, 1)).Mass()->volume, 32, 1e-9);
+  // The triangle (4, 4) (10, 0) (10, 8) counter-clockwise (24), (0, 0) (0, 8) (4, 4) clockwise
+  // beside it (-16): the kernel made a solid of 24 - 16 = 8 of it.
+  const auto twisted = Solid::Extrusion({{0, 0, 0}, {0, 8, 0}, {4, 4, 0}, {10, 0, 0}, {10, 8, 0}, {4, 4, 0}}, {}, 1);
+  EXPECT_EQ(twisted.GetStatus(), Status::kInvalidArgument);
+  EXPECT_EQ(twisted.Message(), "the profile: a part of it between the points it passes twice turns the other way");
+  // A square with a notch from its corner (0, 0): the notch (0, 0) (4, 6) (6, 4) turns the other
+  // way inside the square, which keeps 100 - |4 * 4 - 6 * 6| / 2 = 90.
+  const Profile notched{{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {0, 0, 0}, {4, 6, 0}, {6, 4, 0}};
+  EXPECT_NEAR(testing::Make(Solid::Extrusion(notched, {}, 1)).Mass()->volume, 90, 1e-9);
 }
 
 TEST(Primitives, RejectSizesThatAreNotPositive) {
@@ -108,7 +137,15 @@ TEST(Files, KernelTextRoundTripsAPlacedSolid) {
   EXPECT_NEAR(back->Mass()->volume, tube.Mass()->volume, 1e-9);
   testing::ExpectVecNear(back->Mass()->centroid, tube.Mass()->centroid, 1e-9);
   testing::ExpectVecNear(back->BoundingBox()->min, tube.BoundingBox()->min, 1e-9);
-  EXPECT_EQ(Solid::FromBrepText("garbage").GetStatus(), Status::kNoSolid);
+  // A text that is no shape text at all (no version line) cannot be read; one that is, but
+  // holds no solid, has no solid.
+  EXPECT_EQ(Solid::FromBrepText("garbage").GetStatus(), Status::kReadFailed);
+  EXPECT_EQ(Solid::FromBrepText(
+                "\nCASCADE Topology V1, (c) Matra-Datavision\nLocations 0\nCurve2ds 0\nCurves 0\nPolygon3D 0\n"
+                "PolygonOnTriangulations 0\nSurfaces 0\nTriangulations 0\n\nTShapes 1\nVe\n1e-07\n0 0 0\n0 0\n\n"
+                "0101101\n*\n\n+1 0 \n")
+                .GetStatus(),
+            Status::kNoSolid);
 }
 
 TEST(Transformed, AcceptsRigidMotionsOnly) {

@@ -210,6 +210,81 @@ TEST(SimExcelBounds, ManyColumnEntriesEachSetTheirColumnsTheLaterOneWinning) {
   EXPECT_EQ(sheet->Columns(6)->ColumnWidth(), 0);
 }
 
+TEST(SimExcelBounds, ColumnEntriesBeyondTheSheetSetNoColumn) {
+  ScratchFolder folder;
+  const auto path = folder / "far-cols.xlsx";
+  // Entries that start past the last column (16384), one two billion columns out, one whose
+  // first column lies after its last and one from column 0: none names a column the sheet
+  // has (the last of them only in part, and it is taken as a whole). Around them, B and the
+  // sheet's last column are set as usual.
+  WritePackage(folder, path, "b'Cols'", "b'<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>'", "b''",
+               "b'<col min=\"2\" max=\"2\" width=\"13\"/>"
+               "<col min=\"16385\" max=\"16390\" width=\"20\"/>"
+               "<col min=\"2000000000\" max=\"2000000001\" width=\"20\"/>"
+               "<col min=\"9\" max=\"4\" width=\"20\"/>"
+               "<col min=\"0\" max=\"3\" width=\"20\"/>"
+               "<col min=\"16384\" max=\"99999\" width=\"6\"/>'");
+  simexcel::Excel excel(folder / "out");
+  excel::ApplicationPtr app = excel.CreateObject("Excel.Application");
+  app->Workbooks()->Open(path.string(), true);
+  excel::WorksheetPtr sheet = app->ActiveSheet();
+  // (13 * 7 - 5) / 7 = 12.29 and (6 * 7 - 5) / 7 = 5.29.
+  EXPECT_DOUBLE_EQ(sheet->Columns(2)->ColumnWidth(), 12.29);
+  EXPECT_DOUBLE_EQ(sheet->Columns(16384)->ColumnWidth(), 5.29);
+  for (int32_t column : {1, 3, 4, 6, 9, 16383}) {
+    EXPECT_DOUBLE_EQ(sheet->Columns(column)->ColumnWidth(), 8.43) << "column " << column;
+  }
+  EXPECT_EQ(app->Range("A1")->Value(), Variant(1.0));
+}
+
+// Indices of rows, cells and shared strings that the sheet cannot hold are refused by name; a
+// cell format past the list of formats reads as General.
+struct IndexCase {
+  const char* name;
+  const char* sheetData;
+  const char* refusal;  // "" when the workbook opens
+};
+
+class SimExcelIndexBounds : public ::testing::TestWithParam<IndexCase> {};
+
+TEST_P(SimExcelIndexBounds, AreBoundedBeforeUse) {
+  ScratchFolder folder;
+  const auto path = folder / "index.xlsx";
+  WritePackage(folder, path, "b'S'", GetParam().sheetData, "b'<si><t>only</t></si>'");
+  simexcel::Excel excel(folder / "out");
+  excel::ApplicationPtr app = excel.CreateObject("Excel.Application");
+  std::string text;
+  const int32_t error = ErrorOf([&] { app->Workbooks()->Open(path.string(), true); }, &text);
+  if (*GetParam().refusal == '\0') {
+    EXPECT_EQ(error, 0) << text;
+    EXPECT_EQ(app->Range("A1")->Value(), Variant(2.5));
+    EXPECT_EQ(app->Range("A1")->NumberFormat(), Variant("General"));
+  } else {
+    EXPECT_EQ(error, excel::kErrApplication);
+    EXPECT_NE(text.find(GetParam().refusal), std::string::npos) << text;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SimExcelIndexBounds,
+    ::testing::Values(
+        IndexCase{"RowPastTheSheet", "b'<row r=\"1048577\"><c><v>1</v></c></row>'", "a row number is out of range"},
+        IndexCase{"RowZero", "b'<row r=\"0\"><c><v>1</v></c></row>'", "a row number is out of range"},
+        IndexCase{"RowBeyondAnyNumber", "b'<row r=\"99999999999999\"><c><v>1</v></c></row>'",
+                  "a row number is out of range"},
+        IndexCase{"RowAfterTheLastWithoutNumber", "b'<row r=\"1048576\"/><row><c><v>1</v></c></row>'",
+                  "a row number is out of range"},
+        IndexCase{"CellPastTheLastColumn", "b'<row r=\"1\"><c r=\"XFE1\"><v>1</v></c></row>'",
+                  "a cell reference is bad: XFE1"},
+        IndexCase{"CellAfterTheLastColumnWithoutReference",
+                  "b'<row r=\"1\"><c r=\"XFD1\"><v>1</v></c><c><v>2</v></c></row>'", "a column is out of range"},
+        IndexCase{"SharedStringPastTheList", "b'<row r=\"1\"><c t=\"s\"><v>1</v></c></row>'",
+                  "a shared string is missing"},
+        IndexCase{"SharedStringBeyondAnyNumber",
+                  "b'<row r=\"1\"><c t=\"s\"><v>18446744073709551616</v></c></row>'", "a shared string is missing"},
+        IndexCase{"FormatPastTheList", "b'<row r=\"1\"><c s=\"4294967295\"><v>2.5</v></c></row>'", ""}),
+    [](const auto& p) { return std::string(p.param.name); });
+
 TEST(SimExcelBounds, ASaveThatFailsLeavesTheExistingFileAsItWas) {
   ScratchFolder folder;
   const auto source = folder / "long-name.xlsx";

@@ -19,6 +19,7 @@ enum class Status {
   kFileNotFound,
   kReadFailed,        // a file that exists but cannot be read as that format
   kNoSolid,           // a file that holds no solid
+  kUnsoundSolid,      // a solid of a file that cannot be measured (a shell not closed, no volume)
   kKernelFailure,     // the kernel failed on the shape (it threw, or gave no result)
   kOutOfMemory,       // the kernel ran out of memory
 };

@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
-#include <BRepBuilderAPI_MakeWire.hxx>
-#include <BRepCheck_Analyzer.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepGProp.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCone.hxx>
@@ -20,22 +20,28 @@
 #include <BRepPrimAPI_MakeSphere.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <GC_MakeArcOfCircle.hxx>
 #include <GProp_GProps.hxx>
 #include <IFSelect_ReturnStatus.hxx>
+#include <NCollection_DataMap.hxx>
 #include <STEPControl_Reader.hxx>
 #include <ShapeUpgrade_UnifySameDomain.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopLoc_Location.hxx>
+#include <TopTools_ShapeMapHasher.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Wire.hxx>
 #include <gp_Pln.hxx>
 
 #include "platform/simcad/geom/face_box.h"
+#include "platform/simcad/geom/brep_text_check.h"
 #include "platform/simcad/geom/principal_axes.h"
+#include "platform/simcad/geom/profile_check.h"
 #include "platform/simcad/geom/shape_impl.h"
 
 namespace simcad::geom {
@@ -55,18 +61,20 @@ Result<Solid> Build(const char* what, F&& make) {
 
 bool HasFace(const TopoDS_Shape& shape) { return TopExp_Explorer(shape, TopAbs_FACE).More(); }
 
-// One profile edge: a straight segment or the arc of that bulge to the next vertex.
-TopoDS_Edge ProfileEdge(const ProfileVertex& from, const ProfileVertex& to) {
-  const gp_Pnt p(from.x, from.y, 0);
-  const gp_Pnt q(to.x, to.y, 0);
-  if (from.bulge == 0) return BRepBuilderAPI_MakeEdge(p, q).Edge();
+// One profile edge between two vertices of the wire: a straight segment or the arc of that bulge
+// to the next vertex.
+TopoDS_Edge ProfileEdge(const ProfileVertex& from, const ProfileVertex& to, const TopoDS_Vertex& start,
+                        const TopoDS_Vertex& end) {
+  if (from.bulge == 0) return BRepBuilderAPI_MakeEdge(start, end).Edge();
   // The arc's middle point lies off the chord's midpoint by the sagitta bulge * chord / 2, to the
   // right of the chord for a counter-clockwise arc.
+  const gp_Pnt p(from.x, from.y, 0);
+  const gp_Pnt q(to.x, to.y, 0);
   const double cx = to.x - from.x;
   const double cy = to.y - from.y;
   const double sagittaPerChord = from.bulge / 2;
   const gp_Pnt middle((from.x + to.x) / 2 + cy * sagittaPerChord, (from.y + to.y) / 2 - cx * sagittaPerChord, 0);
-  return BRepBuilderAPI_MakeEdge(GC_MakeArcOfCircle(p, middle, q).Value()).Edge();
+  return BRepBuilderAPI_MakeEdge(GC_MakeArcOfCircle(p, middle, q).Value(), start, end).Edge();
 }
 
 // The signed area of a closed profile (positive counter-clockwise): the polygon of its vertices
@@ -87,6 +95,36 @@ double SignedArea(const Profile& profile) {
   return area;
 }
 
+// Whether two edges of a loop meet where neither can be told from the other's continuation: two
+// segments in a line, or two arcs of one circle turning the same way. The tolerances are far
+// looser than the kernel's, so that a loop without such a vertex certainly has none it would merge.
+bool HasContinuation(const Profile& loop) {
+  auto arc = [](const ProfileVertex& from, const ProfileVertex& to) {
+    // Centre and radius, from the chord and the sagitta as in ProfileEdge.
+    const double cx = to.x - from.x, cy = to.y - from.y, chord = std::hypot(cx, cy);
+    const double sagitta = std::abs(from.bulge) * chord / 2;
+    const double radius = (chord * chord / 4 + sagitta * sagitta) / (2 * sagitta);
+    const double toCentre = (from.bulge > 0 ? -radius : radius) + from.bulge * chord / 2;
+    return std::array<double, 3>{(from.x + to.x) / 2 + cy / chord * toCentre, (from.y + to.y) / 2 - cx / chord * toCentre,
+                                 radius};
+  };
+  for (size_t i = 0; i < loop.size(); ++i) {
+    const ProfileVertex& a = loop[(i + loop.size() - 1) % loop.size()];
+    const ProfileVertex& v = loop[i];
+    const ProfileVertex& b = loop[(i + 1) % loop.size()];
+    if (a.bulge == 0 && v.bulge == 0) {
+      const double ux = v.x - a.x, uy = v.y - a.y, wx = b.x - v.x, wy = b.y - v.y;
+      const double lengths = std::hypot(ux, uy) * std::hypot(wx, wy);
+      if (std::abs(ux * wy - uy * wx) <= 1e-6 * lengths && ux * wx + uy * wy > 0) return true;
+    } else if (a.bulge != 0 && v.bulge != 0 && (a.bulge > 0) == (v.bulge > 0)) {
+      const auto p = arc(a, v), q = arc(v, b);
+      const double scale = 1e-6 * (p[2] + q[2]);
+      if (std::hypot(p[0] - q[0], p[1] - q[1]) <= scale && std::abs(p[2] - q[2]) <= scale) return true;
+    }
+  }
+  return false;
+}
+
 // The wire of a profile, oriented counter-clockwise (or clockwise for a hole).
 Result<TopoDS_Wire> ProfileWire(const Profile& profile, bool counterClockwise, const std::string& name) {
   if (profile.size() < 2) return {Status::kInvalidArgument, name + ": fewer than two vertices"};
@@ -102,23 +140,98 @@ Result<TopoDS_Wire> ProfileWire(const Profile& profile, bool counterClockwise, c
   }
   const double area = SignedArea(profile);
   if (!(std::abs(area) > 1e-12)) return {Status::kInvalidArgument, name + ": encloses no area"};
-  BRepBuilderAPI_MakeWire wire;
-  for (size_t i = 0; i < profile.size(); ++i) wire.Add(ProfileEdge(profile[i], profile[(i + 1) % profile.size()]));
-  if (!wire.IsDone()) return {Status::kInvalidArgument, name + ": does not close"};
-  TopoDS_Wire w = wire.Wire();
+  // The edges share the vertices they meet at and follow each other in order, so the wire is
+  // put together directly: the wire builder would look for each edge's neighbour among all the
+  // vertices so far, which made a profile of 20,000 vertices take over a minute.
+  std::vector<TopoDS_Vertex> vertices;
+  vertices.reserve(profile.size());
+  for (const ProfileVertex& v : profile) vertices.push_back(BRepBuilderAPI_MakeVertex(gp_Pnt(v.x, v.y, 0)).Vertex());
+  BRep_Builder builder;
+  TopoDS_Wire w;
+  builder.MakeWire(w);
+  for (size_t i = 0; i < profile.size(); ++i) {
+    const size_t next = (i + 1) % profile.size();
+    builder.Add(w, ProfileEdge(profile[i], profile[next], vertices[i], vertices[next]));
+  }
+  w.Closed(true);
   if ((area > 0) != counterClockwise) w.Reverse();
   return w;
 }
 
-// The solids of a shape read from a file, in file order.
+VolumeIntegrals IntegralsOf(const TopoDS_Shape& shape);
+
+// Why a solid read from a file cannot be measured, or "" when it can: every edge of each of its
+// shells is met once in each direction by the faces around it (an edge met once is a hole in the
+// shell; one met twice in the same direction lies between faces that disagree on the inside).
+std::string ShellFault(const TopoDS_Shape& solid) {
+  for (TopoDS_Iterator child(solid); child.More(); child.Next()) {
+    if (child.Value().ShapeType() != TopAbs_SHELL) continue;
+    NCollection_DataMap<TopoDS_Shape, std::array<int, 2>, TopTools_ShapeMapHasher> uses;
+    for (TopExp_Explorer e(child.Value(), TopAbs_EDGE); e.More(); e.Next()) {
+      const TopoDS_Edge& edge = TopoDS::Edge(e.Current());
+      const TopAbs_Orientation o = edge.Orientation();
+      if ((o != TopAbs_FORWARD && o != TopAbs_REVERSED) || BRep_Tool::Degenerated(edge)) continue;
+      if (!uses.IsBound(edge)) uses.Bind(edge, {0, 0});
+      ++uses.ChangeFind(edge)[o == TopAbs_FORWARD ? 0 : 1];
+    }
+    bool disagree = false;
+    for (decltype(uses)::Iterator it(uses); it.More(); it.Next()) {
+      const auto& [forward, reversed] = it.Value();
+      if ((forward + reversed) % 2 != 0) return "a shell of it is not closed";
+      disagree = disagree || forward != reversed;
+    }
+    if (disagree) return "the faces of a shell of it disagree on which side is inside";
+  }
+  return "";
+}
+
+// A solid read from a file, checked: its shells closed, material inside. One that is inside out
+// (all its faces turned outwards-in, so that its volume integrates negative) is turned right way
+// out. The integrals are kept for its mass properties. `name` names it in an error.
+Result<Solid> SoundSolid(TopoDS_Shape shape, const std::string& name) {
+  if (const std::string fault = ShellFault(shape); !fault.empty()) return {Status::kUnsoundSolid, name + ": " + fault};
+  auto integrals = Guarded<VolumeIntegrals>("mass properties", [&] { return IntegralsOf(shape); });
+  if (!integrals) return {integrals.GetStatus(), name + ": " + integrals.Message()};
+  VolumeIntegrals v = *integrals;
+  if (!std::isfinite(v.volume) || v.volume == 0) return {Status::kUnsoundSolid, name + ": it encloses no volume"};
+  if (v.volume < 0) {
+    shape.Reverse();
+    v.volume = -v.volume;
+    for (auto& row : v.inertia) {
+      for (double& x : row) x = -x;
+    }
+  }
+  auto impl = std::make_shared<Solid::Impl>(std::move(shape));
+  std::call_once(impl->geometry->integralsOnce, [&] { impl->geometry->integrals.emplace(v); });
+  return Solid(std::move(impl));
+}
+
+// The solids of a shape read from a file, in file order, each checked.
 Result<std::vector<Solid>> SolidsOf(const TopoDS_Shape& shape, const std::string& path) {
   std::vector<Solid> solids;
   for (TopExp_Explorer e(shape, TopAbs_SOLID); e.More(); e.Next()) {
-    if (HasFace(e.Current())) solids.push_back(Wrap(e.Current()));
+    if (!HasFace(e.Current())) continue;
+    auto solid = SoundSolid(e.Current(), path + ": solid " + std::to_string(solids.size()));
+    if (!solid) return {solid.GetStatus(), solid.Message()};
+    solids.push_back(std::move(solid).Value());
   }
   if (solids.empty()) return {Status::kNoSolid, path};
   return solids;
 }
+
+// The shape of a text in the kernel's form, checked before the kernel reads it.
+Result<TopoDS_Shape> ShapeOfText(std::string text, const std::string& name) {
+  if (const auto fault = CheckBrepText(text)) return {Status::kReadFailed, name + ": " + *fault};
+  std::istringstream in(std::move(text));
+  TopoDS_Shape shape;
+  BRep_Builder builder;
+  BRepTools::Read(shape, in, builder);
+  if (shape.IsNull()) return {Status::kNoSolid, name};
+  return shape;
+}
+
+// No .brep file the system meets is near this; a larger one is refused rather than read whole.
+constexpr std::uintmax_t kMaxBrepFileBytes = 512u << 20;
 
 // The 3x3 rotation nearest to m (polar decomposition by Newton's iteration R := (R + R^-T) / 2).
 std::array<std::array<double, 3>, 3> NearestRotation(const Matrix4& motion) {
@@ -195,30 +308,47 @@ Result<Solid> Solid::Extrusion(const Profile& outer, const std::vector<Profile>&
   return Guarded<Solid>("extrusion", [&]() -> Result<Solid> {
     auto outerWire = ProfileWire(outer, true, "profile");
     if (!outerWire) return {outerWire.GetStatus(), outerWire.Message()};
-    BRepBuilderAPI_MakeFace face(gp_Pln(), *outerWire, true);
+    std::vector<TopoDS_Wire> holeWires;
     for (size_t i = 0; i < holes.size(); ++i) {
       auto holeWire = ProfileWire(holes[i], false, "hole " + std::to_string(i));
       if (!holeWire) return {holeWire.GetStatus(), holeWire.Message()};
-      face.Add(*holeWire);
+      holeWires.push_back(*holeWire);
     }
+    // Loops that cross or touch, holes outside the profile or inside each other make no face.
+    // The kernel's own check of the face took time quadratic in the edges (33 s for a profile of
+    // 20,000 vertices); this one takes near linear time.
+    if (const auto fault = ProfileFault(outer, holes)) return Invalid(*fault);
+    BRepBuilderAPI_MakeFace face(gp_Pln(), *outerWire, true);
+    for (const TopoDS_Wire& w : holeWires) face.Add(w);
     if (!face.IsDone()) return Invalid("profile does not make a face");
-    // Self-intersecting loops, holes outside the profile or touching it fail the check.
-    if (!BRepCheck_Analyzer(face.Face()).IsValid()) return Invalid("profile or holes intersect or nest wrongly");
     // Merge consecutive arcs of one circle (a circle given as two arcs) and collinear segments,
-    // so that the side faces and sections show the true curves.
-    ShapeUpgrade_UnifySameDomain unify(face.Face(), true, true, false);
-    unify.Build();
-    return Wrap(BRepPrimAPI_MakePrism(unify.Shape(), gp_Vec(0, 0, height)).Shape());
+    // so that the side faces and sections show the true curves. Where there are none, the merge
+    // would only take its time (a third of the whole for 20,000 vertices).
+    bool merge = HasContinuation(outer);
+    for (const Profile& h : holes) merge = merge || HasContinuation(h);
+    TopoDS_Shape base = face.Face();
+    if (merge) {
+      ShapeUpgrade_UnifySameDomain unify(base, true, true, false);
+      unify.Build();
+      base = unify.Shape();
+    }
+    return Wrap(BRepPrimAPI_MakePrism(base, gp_Vec(0, 0, height)).Shape());
   });
 }
 
 Result<std::vector<Solid>> Solid::ReadBrep(const std::string& path) {
-  if (!std::filesystem::is_regular_file(path)) return {Status::kFileNotFound, path};
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return {Status::kFileNotFound, path};
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error) return {Status::kReadFailed, path};
+  if (size > kMaxBrepFileBytes) return {Status::kReadFailed, path + ": larger than " + std::to_string(kMaxBrepFileBytes >> 20) + " MB"};
   auto read = Guarded<std::vector<Solid>>(path, [&]() -> Result<std::vector<Solid>> {
-    TopoDS_Shape shape;
-    BRep_Builder builder;
-    if (!BRepTools::Read(shape, path.c_str(), builder) || shape.IsNull()) return {Status::kReadFailed, path};
-    return SolidsOf(shape, path);
+    std::ifstream file(path, std::ios::binary);
+    std::string text(static_cast<size_t>(size), '\0');
+    if (!file.read(text.data(), static_cast<std::streamsize>(size))) return {Status::kReadFailed, path};
+    auto shape = ShapeOfText(std::move(text), path);
+    if (!shape) return {shape.GetStatus(), shape.Message()};
+    return SolidsOf(*shape, path);
   });
   if (read.GetStatus() == Status::kKernelFailure) return {Status::kReadFailed, read.Message()};
   return read;
@@ -244,13 +374,10 @@ std::string Solid::BrepText() const {
 
 Result<Solid> Solid::FromBrepText(std::string_view text) {
   auto read = Guarded<Solid>("solid text", [&]() -> Result<Solid> {
-    std::istringstream in{std::string(text)};
-    TopoDS_Shape shape;
-    BRep_Builder builder;
-    BRepTools::Read(shape, in, builder);
-    if (shape.IsNull()) return {Status::kNoSolid, "solid text"};
-    for (TopExp_Explorer e(shape, TopAbs_SOLID); e.More(); e.Next()) {
-      if (HasFace(e.Current())) return Wrap(e.Current());
+    auto shape = ShapeOfText(std::string(text), "solid text");
+    if (!shape) return {shape.GetStatus(), shape.Message()};
+    for (TopExp_Explorer e(*shape, TopAbs_SOLID); e.More(); e.Next()) {
+      if (HasFace(e.Current())) return SoundSolid(e.Current(), "solid text");
     }
     return {Status::kNoSolid, "solid text"};
   });
@@ -396,6 +523,8 @@ Result<Box3> BoxOf(const TopoDS_Shape& shape) {
           farthest = &fb;
         }
       }
+      // No face reaches out on this side by any number: the faces' extents are not finite.
+      if (farthest == nullptr) return {Status::kKernelFailure, "the solid has no finite extents"};
       if (!farthest->done) {
         AddTight(farthest->face, farthest->enclosing, box);
         farthest->done = true;

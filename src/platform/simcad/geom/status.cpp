@@ -13,6 +13,7 @@ const char* StatusText(Status status) {
     case Status::kFileNotFound: return "file not found";
     case Status::kReadFailed: return "file cannot be read";
     case Status::kNoSolid: return "no solid in the file";
+    case Status::kUnsoundSolid: return "not a sound solid";
     case Status::kKernelFailure: return "the geometry kernel failed";
     case Status::kOutOfMemory: return "out of memory";
   }
