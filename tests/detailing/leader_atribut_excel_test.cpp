@@ -27,16 +27,16 @@ namespace fs = std::filesystem;
 constexpr const char* kMakeWorkbook = R"PY(
 import json, sys, openpyxl
 from openpyxl.styles import PatternFill
-spec = json.loads(open(sys.argv[2], encoding="utf-8").read())
+book = json.loads(open(sys.argv[2], encoding="utf-8").read())
 wb = openpyxl.Workbook()
 wb.remove(wb.active)
-for sheet in spec["sheets"]:
+for sheet in book["sheets"]:
     ws = wb.create_sheet(sheet["name"])
     for address, value in sheet.get("cells", {}).items():
         ws[address] = value
     for address in sheet.get("formatted", []):
         ws[address].fill = PatternFill("solid", fgColor="FFFF00")
-wb.active = spec.get("active", 0)
+wb.active = book.get("active", 0)
 wb.save(sys.argv[1])
 )PY";
 
@@ -56,10 +56,10 @@ class LeaderAtributExcel : public ::testing::Test {
   }
   fs::path WorkbookOfSheets(const Json& sheets, int active, const std::string& name) {
     const fs::path path = w.componentFolder / name;
-    const fs::path spec = w.componentFolder / "spec.json";
-    std::ofstream(spec) << Json{{"sheets", sheets}, {"active", active}}.dump();
+    const fs::path described = w.componentFolder / "workbook.json";
+    std::ofstream(described) << Json{{"sheets", sheets}, {"active", active}}.dump();
     testsupport::RunPython(w.componentFolder, kMakeWorkbook,
-                           "'" + path.string() + "' '" + spec.string() + "'");
+                           "'" + path.string() + "' '" + described.string() + "'");
     return path;
   }
 
