@@ -93,11 +93,13 @@ void MTextEntity::SetInsertionPoint(const cad::Point3& value) {
 void MTextEntity::SetWidth(double value) {
   Enter("Width");
   if (!(value >= 0)) BadArgument("MText width");
+  RequireWithinMagnitude("MText width", {value});
   width = value;
 }
 void MTextEntity::SetHeight(double value) {
   Enter("Height");
   if (!(value > 0)) BadArgument("MText height");
+  RequireWithinMagnitude("MText height", {value});
   height = value;
 }
 
@@ -307,26 +309,30 @@ void PViewportEntity::SetCenter(const cad::Point3& value) {
 void PViewportEntity::SetWidth(double value) {
   Enter("Width");
   if (!(value > 0)) BadArgument("viewport width");
+  RequireWithinMagnitude("viewport width", {value});
   width = value;
 }
 void PViewportEntity::SetHeight(double value) {
   Enter("Height");
   if (!(value > 0)) BadArgument("viewport height");
+  RequireWithinMagnitude("viewport height", {value});
   height = value;
 }
 void PViewportEntity::SetDirection(const cad::Point3& value) {
   Enter("Direction");
   if (!(geom::Norm(value) > 0)) BadArgument("zero view direction");
+  RequireWithinMagnitude("view direction", value);
   view.direction = value;
 }
 void PViewportEntity::SetTwistAngle(double value) {
   Enter("TwistAngle");
-  if (!std::isfinite(value)) BadArgument("twist angle");
+  RequireWithinMagnitude("twist angle", {value});
   view.twist = value;
 }
 void PViewportEntity::SetCustomScale(double value) {
   Enter("CustomScale");
-  if (!(value > 0) || !std::isfinite(value)) BadArgument("viewport scale");
+  if (!(value > 0)) BadArgument("viewport scale");
+  RequireWithinMagnitude("viewport scale", {value});
   scale = value;
   standardScale = cad::kVpCustomScale;
 }

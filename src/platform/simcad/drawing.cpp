@@ -224,11 +224,13 @@ void TextStyleRecord::SetFont(const std::string& typeface, bool bold, bool itali
 void TextStyleRecord::SetHeight(double value) {
   Enter("Height");
   if (!(value >= 0)) BadArgument("text height");
+  RequireWithinMagnitude("text height", {value});
   height = value;
 }
 void TextStyleRecord::SetWidth(double value) {
   Enter("Width");
   if (!(value > 0)) BadArgument("width factor");
+  RequireWithinMagnitude("width factor", {value});
   width = value;
 }
 void TextStyleRecord::SetObliqueAngle(double angle) {
@@ -308,6 +310,7 @@ std::string ViewportRecord::Name() {
 void ViewportRecord::SetDirection(const cad::Point3& value) {
   Enter("Direction");
   if (geom::Norm(value) == 0.0) BadArgument("zero view direction");
+  RequireWithinMagnitude("view direction", value);
   direction = value;
 }
 void ViewportRecord::SetCenter(const cad::Point3& value) {
@@ -318,6 +321,7 @@ void ViewportRecord::SetCenter(const cad::Point3& value) {
 void ViewportRecord::SetHeight(double value) {
   Enter("Height");
   if (!(value > 0)) BadArgument("view height");
+  RequireWithinMagnitude("view height", {value});
   height = value;
 }
 

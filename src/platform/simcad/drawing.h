@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -50,7 +51,8 @@ class RecordImpl : public I {
   std::shared_ptr<Drawing> Enter(const char* member) const {
     return EnterRecord(drawing, erased, className_, member);
   }
-  // A member that only reads a field, and one that only stores a value into it.
+  // A member that only reads a field, and one that only stores a value into it (a number or a
+  // point only within the bound that a drawing file holds).
   template <class T>
   T Get(const char* member, const T& field) const {
     Enter(member);
@@ -59,6 +61,11 @@ class RecordImpl : public I {
   template <class T, class V>
   void Set(const char* member, T& field, const V& value) {
     Enter(member);
+    if constexpr (std::is_same_v<V, double>) {
+      RequireWithinMagnitude(member, {value});
+    } else if constexpr (std::is_same_v<V, cad::Point3>) {
+      RequireWithinMagnitude(member, value);
+    }
     field = value;
   }
 

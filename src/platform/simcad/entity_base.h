@@ -6,8 +6,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include "platform/cad/entity.h"
+#include "platform/simcad/coordinate_bound.h"
 #include "platform/simcad/geom/matrix4.h"
 #include "platform/simcad/geom/result.h"
 
@@ -57,7 +59,8 @@ class EntityBase {
   // Every member starts here: throws kErrObjectErased for an erased object or a drawing that
   // is gone, and any failure planned for the member.
   std::shared_ptr<Drawing> Enter(const char* member) const;
-  // A member that only reads a field, and one that only stores a value into it.
+  // A member that only reads a field, and one that only stores a value into it (a number or a
+  // point only within the bound that a drawing file holds).
   template <class T>
   T Get(const char* member, const T& field) const {
     Enter(member);
@@ -66,6 +69,11 @@ class EntityBase {
   template <class T, class V>
   void Set(const char* member, T& field, const V& value) {
     Enter(member);
+    if constexpr (std::is_same_v<V, double>) {
+      RequireWithinMagnitude(member, {value});
+    } else if constexpr (std::is_same_v<V, cad::Point3>) {
+      RequireWithinMagnitude(member, value);
+    }
     field = value;
   }
 

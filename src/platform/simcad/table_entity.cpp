@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/simcad/coordinate_bound.h"
 #include "platform/simcad/drawing.h"
 #include "platform/simcad/errors.h"
 
@@ -150,6 +151,7 @@ void TableEntity::InsertRows(int32_t row, double height, int32_t count) {
   if (row < 0 || row > static_cast<int32_t>(rows.size())) BadArgument("row " + std::to_string(row));
   if (count < 1) BadArgument("count " + std::to_string(count));
   if (!(height > 0)) BadArgument("row height");
+  RequireWithinMagnitude("row height", {height});
   Row fresh;
   fresh.type = cad::kRowData;
   fresh.height = height;
@@ -189,12 +191,14 @@ void TableEntity::SetCellAlignment(int32_t row, int32_t column, int32_t alignmen
 void TableEntity::SetHorzCellMargin(double margin) {
   Enter("HorzCellMargin");
   if (!(margin >= 0)) BadArgument("margin");
+  RequireWithinMagnitude("margin", {margin});
   horzMargin = margin;
 }
 
 void TableEntity::SetVertCellMargin(double margin) {
   Enter("VertCellMargin");
   if (!(margin >= 0)) BadArgument("margin");
+  RequireWithinMagnitude("margin", {margin});
   vertMargin = margin;
 }
 
@@ -217,6 +221,7 @@ void TableEntity::SetTextHeight(int32_t rowTypes, double height) {
   Enter("SetTextHeight");
   CheckMask(rowTypes, 7, "row types");
   if (!(height > 0)) BadArgument("text height");
+  RequireWithinMagnitude("text height", {height});
   for (int32_t t : kRowTypes) {
     if (rowTypes & t) styles[t].textHeight = height;
   }

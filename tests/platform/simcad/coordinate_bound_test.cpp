@@ -140,6 +140,17 @@ const Refusal kRefusals[] = {
      [](BoundDrawing& w) {
        w.viewport->SetCenter({kFar, 0, 0});
      }},
+    // Every other number a drawing file keeps: sizes, scales, angles and directions.
+    {"ViewportWidthSet", [](BoundDrawing& w) { w.viewport->SetWidth(kFar); }},
+    {"ViewportHeightSet", [](BoundDrawing& w) { w.viewport->SetHeight(kFar); }},
+    {"ViewportTargetSet", [](BoundDrawing& w) { w.viewport->SetTarget({0, kFar, 0}); }},
+    {"ViewportDirectionSet", [](BoundDrawing& w) { w.viewport->SetDirection({kFar, 1, 1}); }},
+    {"ViewportTwistSet", [](BoundDrawing& w) { w.viewport->SetTwistAngle(kFar); }},
+    {"ViewportScaleSet", [](BoundDrawing& w) { w.viewport->SetCustomScale(kFar); }},
+    {"TextWidthSet", [](BoundDrawing& w) { w.text->SetWidth(kFar); }},
+    {"TextHeightSet", [](BoundDrawing& w) { w.text->SetHeight(kFar); }},
+    {"TextStyleHeightSet", [](BoundDrawing& w) { w.doc.TextStyles().Item("Standard")->SetHeight(kFar); }},
+    {"TextStyleWidthSet", [](BoundDrawing& w) { w.doc.TextStyles().Item("Standard")->SetWidth(kFar); }},
 };
 
 class BoundRefusal : public ::testing::TestWithParam<Refusal> {};
@@ -162,6 +173,17 @@ TEST_P(BoundRefusal, RefusesAndLeavesADrawingThatOpensAgain) {
 
 INSTANTIATE_TEST_SUITE_P(Members, BoundRefusal, ::testing::ValuesIn(kRefusals),
                          [](const auto& p) { return std::string(p.param.name); });
+
+TEST(Bound, AUcsIsNotMovedBeyondIt) {
+  BoundDrawing w;
+  auto ucs = w.doc.UserCoordinateSystems().Add({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, "U");
+  EXPECT_EQ(ErrorOf([&] { ucs->SetOrigin({kFar, 0, 0}); }), cad::kErrInvalidArgument);
+  EXPECT_EQ(ucs->Origin(), (cad::Point3{0, 0, 0}));
+  testsupport::ScratchFolder folder;
+  w.drawing->Save(folder / "ucs.json");
+  World reader;
+  EXPECT_NO_THROW(reader.LoadDrawing(folder / "ucs.json"));
+}
 
 // Up to the bound everything goes, also a turn whose box corners would pass it while the
 // object itself stays inside.
