@@ -8,6 +8,7 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <Standard_Failure.hxx>
@@ -24,10 +25,16 @@
 
 namespace simcad::geom {
 
+// Removes the printers of the kernel's default messenger, once: they print the kernel's
+// messages to the standard output, in colour and with text from the files it reads.
+void QuietKernel();
+
 // Runs kernel code that returns a Result<T> (or a T): a kernel exception becomes kKernelFailure
-// and an allocation failure kOutOfMemory, so that no exception of the kernel leaves it.
+// and an allocation failure kOutOfMemory, so that no exception of the kernel leaves it. Every
+// use of the kernel passes here first, so the kernel is quiet from its first use on.
 template <class T, class F>
 Result<T> Guarded(const std::string& what, F&& body) {
+  QuietKernel();
   try {
     return body();
   } catch (const Standard_Failure& failure) {
@@ -108,6 +115,14 @@ inline Vec3 ToVec3(const gp_XYZ& p) { return {p.X(), p.Y(), p.Z()}; }
 enum class SectionPath { kFastest, kBooleans };
 Result<Region> SectionOf(const Solid& solid, const Solid::Impl& impl, const Vec3& p1, const Vec3& p2, const Vec3& p3,
                          SectionPath path);
+
+struct StepTextFacts;
+// The shape of a STEP text that passed CheckStepText, read and transferred by the kernel (kernel
+// code: call it inside Guarded). kReadFailed, naming the line of the entity, where the kernel
+// cannot read an entity or the file's length unit takes its numbers to kMaxStepNumber mm or
+// beyond; kUnsoundSolid where a solid of the file does not come out a solid. `name` names the
+// file in an error.
+Result<TopoDS_Shape> ShapeOfStepText(std::string_view text, const StepTextFacts& facts, const std::string& name);
 
 // The kernel transformation of a rigid matrix, its rotation part first made exactly orthonormal
 // (the nearest rotation) so that no scale creeps in; kNotRigid otherwise.

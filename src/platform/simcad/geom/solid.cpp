@@ -24,9 +24,7 @@
 #include <Bnd_Box.hxx>
 #include <GC_MakeArcOfCircle.hxx>
 #include <GProp_GProps.hxx>
-#include <IFSelect_ReturnStatus.hxx>
 #include <NCollection_DataMap.hxx>
-#include <STEPControl_Reader.hxx>
 #include <ShapeUpgrade_UnifySameDomain.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp_Explorer.hxx>
@@ -43,6 +41,7 @@
 #include "platform/simcad/geom/principal_axes.h"
 #include "platform/simcad/geom/profile_check.h"
 #include "platform/simcad/geom/shape_impl.h"
+#include "platform/simcad/geom/step_text_check.h"
 
 namespace simcad::geom {
 namespace {
@@ -232,6 +231,8 @@ Result<TopoDS_Shape> ShapeOfText(std::string text, const std::string& name) {
 
 // No .brep file the system meets is near this; a larger one is refused rather than read whole.
 constexpr std::uintmax_t kMaxBrepFileBytes = 512u << 20;
+// The kernel takes about six times a STEP file's size to read it, and more to make its shapes.
+constexpr std::uintmax_t kMaxStepFileBytes = 256u << 20;
 
 // The 3x3 rotation nearest to m (polar decomposition by Newton's iteration R := (R + R^-T) / 2).
 std::array<std::array<double, 3>, 3> NearestRotation(const Matrix4& motion) {
@@ -355,12 +356,21 @@ Result<std::vector<Solid>> Solid::ReadBrep(const std::string& path) {
 }
 
 Result<std::vector<Solid>> Solid::ReadStep(const std::string& path) {
-  if (!std::filesystem::is_regular_file(path)) return {Status::kFileNotFound, path};
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return {Status::kFileNotFound, path};
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error) return {Status::kReadFailed, path};
+  if (size > kMaxStepFileBytes) return {Status::kReadFailed, path + ": larger than " + std::to_string(kMaxStepFileBytes >> 20) + " MB"};
   auto read = Guarded<std::vector<Solid>>(path, [&]() -> Result<std::vector<Solid>> {
-    STEPControl_Reader reader;
-    if (reader.ReadFile(path.c_str()) != IFSelect_RetDone) return {Status::kReadFailed, path};
-    reader.TransferRoots();
-    return SolidsOf(reader.OneShape(), path);
+    // Read once: the kernel reads the very text that was checked.
+    std::ifstream file(path, std::ios::binary);
+    std::string text(static_cast<size_t>(size), '\0');
+    if (!file.read(text.data(), static_cast<std::streamsize>(size))) return {Status::kReadFailed, path};
+    StepTextFacts facts;
+    if (const auto fault = CheckStepText(text, &facts)) return {Status::kReadFailed, path + ": " + *fault};
+    auto shape = ShapeOfStepText(text, facts, path);
+    if (!shape) return {shape.GetStatus(), shape.Message()};
+    return SolidsOf(*shape, path);
   });
   if (read.GetStatus() == Status::kKernelFailure) return {Status::kReadFailed, read.Message()};
   return read;

@@ -1,0 +1,18 @@
+// The kernel's messages, kept from the terminal. Its default messenger prints them to the standard
+// output, coloured with terminal escapes and quoting the files it reads, past the escaping that
+// the host gives untrusted text; every failure the system reports comes back as a status instead.
+#include <Message.hxx>
+#include <Message_Messenger.hxx>
+
+#include <mutex>
+
+#include "platform/simcad/geom/shape_impl.h"
+
+namespace simcad::geom {
+
+void QuietKernel() {
+  static std::once_flag once;
+  std::call_once(once, [] { Message::DefaultMessenger()->ChangePrinters().Clear(); });
+}
+
+}  // namespace simcad::geom

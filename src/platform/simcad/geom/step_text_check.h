@@ -1,0 +1,48 @@
+// The text of STEP files (the ISO 10303-21 exchange structure), checked before the kernel reads
+// it: the kernel's parser recurses on nested lists, takes numbers beyond any double as infinite
+// (on which its shape repair crashes or never ends) and leaves a reference to a missing entity
+// empty, which its transfer then follows.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace simcad::geom {
+
+// How deep lists and typed parameters may nest within one entity (the entity's own parameter
+// list is the first level), as in drawings and shape texts.
+inline constexpr int kMaxStepNesting = 100;
+// Every real number of the file stays below this in magnitude, as coordinates and sizes do in
+// drawings; the kernel crashes on parts of 1e23 mm and hangs on some beyond 1e20.
+inline constexpr double kMaxStepNumber = 1e11;
+// The longest token (string, keyword, number) the kernel's scanner holds is about 16,000
+// characters; none that a writer makes is near this.
+inline constexpr size_t kMaxStepToken = 8192;
+// Entity numbers run from 1 to the largest the kernel's integers hold.
+inline constexpr uint32_t kMaxStepEntity = 2147483647;
+
+// What the check found besides faults: the largest magnitude of a real number in the file.
+struct StepTextFacts {
+  double largestNumber = 0;
+};
+
+// Nullopt when the kernel may read the text, else where and how it first goes wrong
+// ("line 24, #12: ..."). The text must be a whole exchange structure: "ISO-10303-21;", the
+// header section, one data section and "END-ISO-10303-21;", with nothing after it but white
+// space and comments; every entity of the data section "#n = ...;" with a number from 1 to
+// kMaxStepEntity used once, as a record or a complex of records; every parameter a string
+// (apostrophes doubled inside), a number, an enumeration (.X.), a binary, "$", "*", a
+// reference #n to an entity of the file, a typed parameter or a list, nested at most
+// kMaxStepNesting deep; every real number finite and below kMaxStepNumber; no token longer than
+// kMaxStepToken; no control character but tabs and line breaks. Runs in time linear in the
+// text's size, keeping four bytes for each entity and each reference.
+std::optional<std::string> CheckStepText(std::string_view text, StepTextFacts* facts = nullptr);
+
+// "line N, #entity: what", N the line on which the entity is defined (for faults that the
+// kernel finds in a text that passed the check).
+std::string StepEntityFault(std::string_view text, uint32_t entity, const std::string& what);
+
+}  // namespace simcad::geom
