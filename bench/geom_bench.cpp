@@ -3,13 +3,16 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "platform/simcad/geom/brep_text_check.h"
 #include "platform/simcad/geom/solid.h"
+#include "platform/simcad/geom/step_text_check.h"
 
 namespace {
 
@@ -114,6 +117,63 @@ void BM_CheckBrepText(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
 }
 BENCHMARK(BM_CheckBrepText)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+// The STEP file of a box and a cylinder (22 KB) written `copies` times into one data section,
+// the entities of copy k numbered from 1000 k on: each copy a product of two solids.
+std::string StepCopies(int64_t copies) {
+  const auto fixture = std::filesystem::path(__FILE__).parent_path() / "../tests/platform/simcad_geom/fixtures/box_and_cylinder.step";
+  std::ifstream in(fixture, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const size_t data = text.find("DATA;") + 5;
+  const size_t end = text.rfind("ENDSEC;");
+  if (data < 5 || end == std::string::npos) return "";
+  const std::string body = text.substr(data, end - data);
+  const std::regex reference("#([0-9]+)");
+  std::string out = text.substr(0, data);
+  for (int64_t k = 0; k < copies; ++k) {
+    std::string copy;
+    auto last = body.cbegin();
+    for (std::sregex_iterator m(body.begin(), body.end(), reference), none; m != none; ++m) {
+      copy.append(last, (*m)[0].first);
+      copy += "#" + std::to_string(std::stol((*m)[1].str()) + 1000 * k);
+      last = (*m)[0].second;
+    }
+    copy.append(last, body.cend());
+    out += copy;
+  }
+  return out + text.substr(end);
+}
+
+// The check of a STEP text over growing sizes (22 KB to 11 MB): its rate in bytes a second stays
+// the same, as a single pass; BM_ReadStep is the whole read of the same files, for the ratio.
+void BM_CheckStepText(benchmark::State& state) {
+  const std::string text = StepCopies(state.range(0));
+  if (text.empty()) {
+    state.SkipWithError("no STEP fixture");
+    return;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(simcad::geom::CheckStepText(text));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_CheckStepText)->RangeMultiplier(8)->Range(1, 512)->Unit(benchmark::kMillisecond);
+
+// Reading the same files as solids: the check, the kernel's read and transfer, and the solids'
+// soundness checks.
+void BM_ReadStep(benchmark::State& state) {
+  const std::string text = StepCopies(state.range(0));
+  const auto path = std::filesystem::temp_directory_path() / ("velmora_bench_" + std::to_string(state.range(0)) + ".step");
+  std::ofstream(path, std::ios::binary) << text;
+  for (auto _ : state) {
+    const auto solids = Solid::ReadStep(path.string());
+    if (!solids || solids->size() != 2 * static_cast<size_t>(state.range(0))) {
+      state.SkipWithError(solids ? "another number of solids" : solids.Message().c_str());
+      break;
+    }
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_ReadStep)->RangeMultiplier(8)->Range(1, 512)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

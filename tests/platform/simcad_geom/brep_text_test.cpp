@@ -17,12 +17,7 @@ const std::string kModels = "/work/shared/models/";
 // locations; its last line names the solid ("+1 0").
 std::string BoxText() { return testing::Make(Solid::Box({10, 20, 30})).BrepText(); }
 
-std::string Replaced(std::string text, const std::string& from, const std::string& to) {
-  const size_t at = text.find(from);
-  EXPECT_NE(at, std::string::npos) << from;
-  if (at != std::string::npos) text.replace(at, from.size(), to);
-  return text;
-}
+using testing::Replaced;
 
 // The box's solid given reversed: "-1 0" for "+1 0".
 std::string InsideOut(const std::string& text) {

@@ -1,4 +1,5 @@
-// Shared fixtures of the kernel tests: named placements, and checks of vectors and boxes.
+// Shared fixtures of the kernel tests: named placements, checks of vectors and boxes, and edits
+// of texts.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -26,6 +27,14 @@ inline std::vector<Placement> Placements() {
       {"Turned", Matrix4::Translation({-7, 11, 4}) * Matrix4::Rotation({5, -3, 2}, {1, 2, 3}, 0.7)},
       {"TurnedTwice", Matrix4::Rotation({0, 0, 0}, {0, 0, 1}, 1.1) * Matrix4::Rotation({1, 1, 1}, {-2, 1, 0.5}, 2.3)},
   };
+}
+
+// The text with the first `from` replaced by `to` (a failed expectation when there is none).
+inline std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  const size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
 }
 
 inline Solid Make(const Result<Solid>& solid) {

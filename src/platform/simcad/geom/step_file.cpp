@@ -8,7 +8,12 @@
 #include <STEPConstruct_UnitContext.hxx>
 #include <STEPControl_Reader.hxx>
 #include <StepBasic_NamedUnit.hxx>
+#include <StepBasic_ProductDefinition.hxx>
+#include <StepBasic_ProductDefinitionRelationship.hxx>
 #include <StepData_StepModel.hxx>
+#include <StepGeom_Curve.hxx>
+#include <StepGeom_Pcurve.hxx>
+#include <StepRepr_DefinitionalRepresentation.hxx>
 #include <StepShape_ManifoldSolidBrep.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TransferBRep.hxx>
@@ -21,12 +26,17 @@
 #include <locale>
 #include <sstream>
 #include <streambuf>
+#include <vector>
 
 #include "platform/simcad/geom/shape_impl.h"
 #include "platform/simcad/geom/step_text_check.h"
 
 namespace simcad::geom {
 namespace {
+
+// How deep assemblies may nest (an assembly of an assembly ...): the kernel's transfer goes
+// down them recursively, and ran out of stack at some 4,500 levels. Real ones have a few dozen.
+constexpr uint32_t kMaxAssemblyDepth = 100;
 
 // The text as a stream for the kernel, without a copy.
 class TextBuffer : public std::streambuf {
@@ -46,17 +56,14 @@ std::string KernelMessage(const char* message) {
   return out;
 }
 
-// The first fail the kernel's parser recorded: on an entity, or on the file as a whole.
+// The first fail the kernel's parser recorded on an entity. Those it records on the header (a
+// field of the file's name left empty as "$") are let be: the header holds no geometry.
 std::optional<std::string> ReadFault(const StepData_StepModel& model, std::string_view text) {
   for (Standard_Integer i = 1; i <= model.NbEntities(); ++i) {
     const Handle(Interface_Check)& check = model.Check(i, true);
     if (check.IsNull() || !check->HasFailed()) continue;
     const auto entity = static_cast<uint32_t>(model.IdentLabel(model.Value(i)));
     return StepEntityFault(text, entity, "the geometry kernel cannot read it: " + KernelMessage(check->CFail(1)));
-  }
-  const Handle(Interface_Check)& global = model.GlobalCheck(true);
-  if (!global.IsNull() && global->HasFailed()) {
-    return "the geometry kernel cannot read the file: " + KernelMessage(global->CFail(1));
   }
   return std::nullopt;
 }
@@ -80,7 +87,78 @@ std::optional<std::string> UnitFault(const StepData_StepModel& model, std::strin
   return std::nullopt;
 }
 
-// A solid of the file that the kernel did not make a solid of.
+// An assembly nested deeper than kMaxAssemblyDepth, counted along the relationships from a
+// product to its parts (walked without recursion; a part that holds its assembly is left to the
+// kernel, which stops there).
+std::optional<std::string> AssemblyFault(const StepData_StepModel& model, std::string_view text) {
+  const Standard_Integer n = model.NbEntities();
+  std::vector<std::vector<Standard_Integer>> parts(static_cast<size_t>(n) + 1);
+  for (Standard_Integer i = 1; i <= n; ++i) {
+    const auto usage = Handle(StepBasic_ProductDefinitionRelationship)::DownCast(model.Value(i));
+    if (usage.IsNull()) continue;
+    const Standard_Integer whole = model.Number(usage->RelatingProductDefinition());
+    const Standard_Integer part = model.Number(usage->RelatedProductDefinition());
+    if (whole > 0 && part > 0) parts[static_cast<size_t>(whole)].push_back(part);
+  }
+  enum : uint8_t { kNew, kOpen, kDone };
+  std::vector<uint8_t> state(parts.size(), kNew);
+  std::vector<uint32_t> depth(parts.size(), 0);
+  struct Frame {
+    Standard_Integer product;
+    size_t next;
+    uint32_t deepest;
+  };
+  std::vector<Frame> stack;
+  for (Standard_Integer root = 1; root <= n; ++root) {
+    if (parts[static_cast<size_t>(root)].empty() || state[static_cast<size_t>(root)] != kNew) continue;
+    state[static_cast<size_t>(root)] = kOpen;
+    stack.push_back({root, 0, 0});
+    while (!stack.empty()) {
+      Frame& top = stack.back();
+      const auto& below = parts[static_cast<size_t>(top.product)];
+      if (top.next == below.size()) {
+        const auto done = static_cast<size_t>(top.product);
+        state[done] = kDone;
+        depth[done] = top.deepest + 1;
+        if (depth[done] > kMaxAssemblyDepth) {
+          return StepEntityFault(text, static_cast<uint32_t>(model.IdentLabel(model.Value(top.product))),
+                                 "assemblies nested more than " + std::to_string(kMaxAssemblyDepth) + " deep");
+        }
+        stack.pop_back();
+        if (!stack.empty()) stack.back().deepest = std::max(stack.back().deepest, depth[done]);
+        continue;
+      }
+      const Standard_Integer part = below[top.next++];
+      if (state[static_cast<size_t>(part)] == kNew) {
+        state[static_cast<size_t>(part)] = kOpen;
+        stack.push_back({part, 0, 0});
+      } else if (state[static_cast<size_t>(part)] == kDone) {
+        top.deepest = std::max(top.deepest, depth[static_cast<size_t>(part)]);
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+// Entities of a kind the schema allows where the kernel takes a narrower one on trust: a
+// parametric curve whose representation holds a point first, where the kernel reads a curve.
+std::optional<std::string> KindFault(const StepData_StepModel& model, std::string_view text) {
+  for (Standard_Integer i = 1; i <= model.NbEntities(); ++i) {
+    const auto pcurve = Handle(StepGeom_Pcurve)::DownCast(model.Value(i));
+    if (pcurve.IsNull()) continue;
+    const Handle(StepRepr_DefinitionalRepresentation) curve = pcurve->ReferenceToCurve();
+    if (!curve.IsNull() && curve->NbItems() > 0 && !curve->ItemsValue(1).IsNull() &&
+        curve->ItemsValue(1)->IsKind(STANDARD_TYPE(StepGeom_Curve))) {
+      continue;
+    }
+    return StepEntityFault(text, static_cast<uint32_t>(model.IdentLabel(pcurve)),
+                           "a curve on a surface whose representation holds no curve first");
+  }
+  return std::nullopt;
+}
+
+// A solid of the file that the kernel did not make a solid of: a free shell where the solid's
+// shell is not closed, nothing where it could build none of its faces.
 std::optional<std::string> SolidFault(const STEPControl_Reader& reader, std::string_view text) {
   const Handle(StepData_StepModel) model = reader.StepModel();
   const Handle(Transfer_TransientProcess) process = reader.WS()->TransferReader()->TransientProcess();
@@ -91,8 +169,8 @@ std::optional<std::string> SolidFault(const STEPControl_Reader& reader, std::str
     const TopoDS_Shape shape = TransferBRep::ShapeResult(process, entity);
     if (TopExp_Explorer(shape, TopAbs_SOLID).More()) continue;
     const auto number = static_cast<uint32_t>(model->IdentLabel(entity));
-    return StepEntityFault(text, number, shape.IsNull() ? "the geometry kernel cannot make the solid"
-                                                        : "a shell of the solid is not closed");
+    const bool faces = TopExp_Explorer(shape, TopAbs_FACE).More();
+    return StepEntityFault(text, number, faces ? "a shell of the solid is not closed" : "the geometry kernel cannot make the solid");
   }
   return std::nullopt;
 }
@@ -109,6 +187,8 @@ Result<TopoDS_Shape> ShapeOfStepText(std::string_view text, const StepTextFacts&
   const Handle(StepData_StepModel) model = reader.StepModel();
   if (const auto fault = ReadFault(*model, text)) return {Status::kReadFailed, name + ": " + *fault};
   if (const auto fault = UnitFault(*model, text, facts.largestNumber)) return {Status::kReadFailed, name + ": " + *fault};
+  if (const auto fault = KindFault(*model, text)) return {Status::kReadFailed, name + ": " + *fault};
+  if (const auto fault = AssemblyFault(*model, text)) return {Status::kReadFailed, name + ": " + *fault};
   reader.TransferRoots();
   if (const auto fault = SolidFault(reader, text)) return {Status::kUnsoundSolid, name + ": " + *fault};
   return reader.OneShape();

@@ -46,18 +46,21 @@ size_t LineAt(std::string_view text, size_t at) {
   return 1 + static_cast<size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
 }
 
-// Sorts in two passes of 16 bits each, in time linear in the count.
-void RadixSort(std::vector<uint32_t>& values) {
-  if (std::is_sorted(values.begin(), values.end())) return;
-  std::vector<uint32_t> scratch(values.size());
-  for (int shift = 0; shift < 32; shift += 16) {
+// Sorts by the upper 32 bits (an entity's number; the lower ones say where it came from), in two
+// stable passes of 16 bits each: time linear in the count.
+void SortByNumber(std::vector<uint64_t>& keys) {
+  std::vector<uint64_t> scratch(keys.size());
+  for (int shift = 32; shift < 64; shift += 16) {
     std::vector<size_t> start(65537, 0);
-    for (uint32_t v : values) ++start[((v >> shift) & 0xffff) + 1];
-    for (size_t k = 1; k < start.size(); ++k) start[k] += start[k - 1];
-    for (uint32_t v : values) scratch[start[(v >> shift) & 0xffff]++] = v;
-    values.swap(scratch);
+    for (uint64_t k : keys) ++start[((k >> shift) & 0xffff) + 1];
+    for (size_t b = 1; b < start.size(); ++b) start[b] += start[b - 1];
+    for (uint64_t k : keys) scratch[start[(k >> shift) & 0xffff]++] = k;
+    keys.swap(scratch);
   }
 }
+
+uint32_t NumberOf(uint64_t key) { return static_cast<uint32_t>(key >> 32); }
+uint32_t PlaceOf(uint64_t key) { return static_cast<uint32_t>(key); }
 
 class Checker {
  public:
@@ -397,7 +400,13 @@ class Checker {
 
   void Define(uint32_t n, size_t at) {
     switch (find_) {
-      case Find::kNothing: definedIds_.push_back(n); return;
+      case Find::kNothing:
+        if (numbers_.size() == std::numeric_limits<uint32_t>::max() || references_.size() >= std::numeric_limits<uint32_t>::max()) {
+          FailAt(at, "more entities or references than the check counts");
+        }
+        numbers_.push_back(n);
+        firstReference_.push_back(static_cast<uint32_t>(references_.size()));
+        return;
       case Find::kEntity:
         if (n == entity_) FailAt(at, what_);
         return;
@@ -427,24 +436,87 @@ class Checker {
     }
   }
 
-  // Every entity number once, every reference to one of them; a fault is named by a second walk.
+  // Every entity number once, every reference to one of them, no entity referring back to
+  // itself and no chain of references deeper than kMaxStepReferenceDepth. References are turned
+  // into the places of the entities they name by sorting both by number; a fault is named by a
+  // second walk.
   void Resolve() {
-    RadixSort(definedIds_);
-    const auto repeated = std::adjacent_find(definedIds_.begin(), definedIds_.end());
-    if (repeated != definedIds_.end()) {
-      definedIds_.erase(std::unique(definedIds_.begin(), definedIds_.end()), definedIds_.end());
-      Again(Find::kSecondDefinition);
+    const size_t count = numbers_.size();
+    std::vector<uint64_t> entities(count);
+    for (size_t k = 0; k < count; ++k) entities[k] = uint64_t{numbers_[k]} << 32 | k;
+    SortByNumber(entities);
+    for (size_t k = 1; k < count; ++k) {
+      if (NumberOf(entities[k]) == NumberOf(entities[k - 1])) Again(Find::kSecondDefinition, entities);
     }
-    RadixSort(references_);
-    auto d = definedIds_.begin();
-    for (uint32_t r : references_) {
-      while (d != definedIds_.end() && *d < r) ++d;
-      if (d == definedIds_.end() || *d != r) Again(Find::kMissingReference);
+    {
+      std::vector<uint64_t> references(references_.size());
+      for (size_t r = 0; r < references_.size(); ++r) references[r] = uint64_t{references_[r]} << 32 | r;
+      SortByNumber(references);
+      size_t e = 0;
+      for (uint64_t r : references) {
+        while (e < count && NumberOf(entities[e]) < NumberOf(r)) ++e;
+        if (e == count || NumberOf(entities[e]) != NumberOf(r)) Again(Find::kMissingReference, entities);
+        references_[PlaceOf(r)] = PlaceOf(entities[e]);  // from now on, the place of the entity named
+      }
+    }
+    firstReference_.push_back(static_cast<uint32_t>(references_.size()));
+    Walk();
+  }
+
+  // Depth first through the references from each entity in file order, without recursion: an
+  // entity met again while its own references are being walked refers back to itself.
+  void Walk() {
+    enum : uint8_t { kNew, kOpen, kDone };
+    std::vector<uint8_t> state(numbers_.size(), kNew);
+    std::vector<uint32_t> depth(numbers_.size(), 0);  // the longest chain of references from it
+    struct Frame {
+      uint32_t entity;
+      uint32_t next;     // the next of its references to follow
+      uint32_t deepest;  // the deepest chain of those followed
+    };
+    std::vector<Frame> stack;
+    for (uint32_t root = 0; root < numbers_.size(); ++root) {
+      if (state[root] != kNew) continue;
+      state[root] = kOpen;
+      stack.push_back({root, firstReference_[root], 0});
+      while (!stack.empty()) {
+        Frame& top = stack.back();
+        if (top.next == firstReference_[top.entity + 1]) {
+          const uint32_t done = top.entity;
+          state[done] = kDone;
+          depth[done] = top.deepest + 1;
+          if (depth[done] > kMaxStepReferenceDepth) {
+            Again(Find::kEntity, {}, numbers_[done],
+                  "references nested more than " + std::to_string(kMaxStepReferenceDepth) + " deep (each entity naming the next)");
+          }
+          stack.pop_back();
+          if (!stack.empty()) stack.back().deepest = std::max(stack.back().deepest, depth[done]);
+          continue;
+        }
+        const uint32_t next = references_[top.next++];
+        switch (state[next]) {
+          case kNew:
+            state[next] = kOpen;
+            stack.push_back({next, firstReference_[next], 0});
+            break;
+          case kOpen:
+            Again(Find::kEntity, {}, numbers_[top.entity],
+                  next == top.entity ? "a reference to itself"
+                                     : "a reference to #" + std::to_string(numbers_[next]) + ", which refers back to it");
+          case kDone: top.deepest = std::max(top.deepest, depth[next]); break;
+        }
+      }
     }
   }
-  [[noreturn]] void Again(Find find) const {
+
+  // A second walk that fails where the fault first shows; `entities` are the keys sorted by number.
+  [[noreturn]] void Again(Find find, const std::vector<uint64_t>& entities, uint32_t entity = 0, std::string what = "") const {
+    std::vector<uint32_t> sorted;
+    for (uint64_t e : entities) {
+      if (sorted.empty() || sorted.back() != NumberOf(e)) sorted.push_back(NumberOf(e));
+    }
     Checker again(text_);
-    again.FindOnly(find, &definedIds_);
+    again.FindOnly(find, &sorted, entity, std::move(what));
     again.Run();
     throw BadText{0, "the second walk found no fault"};  // cannot happen: the first walk found one
   }
@@ -453,8 +525,9 @@ class Checker {
   size_t pos_ = 0;
   std::string context_;
   double largest_ = 0;
-  std::vector<uint32_t> definedIds_;
-  std::vector<uint32_t> references_;
+  std::vector<uint32_t> numbers_;         // by entity, in file order: its number
+  std::vector<uint32_t> firstReference_;  // by entity: where its references begin in references_
+  std::vector<uint32_t> references_;      // in file order: the number named, then the place of that entity
   Find find_ = Find::kNothing;
   const std::vector<uint32_t>* sortedIds_ = nullptr;
   uint32_t entity_ = 0;

@@ -1,7 +1,8 @@
 // The text of STEP files (the ISO 10303-21 exchange structure), checked before the kernel reads
 // it: the kernel's parser recurses on nested lists, takes numbers beyond any double as infinite
-// (on which its shape repair crashes or never ends) and leaves a reference to a missing entity
-// empty, which its transfer then follows.
+// (on which its shape repair crashes or never ends), leaves a reference to a missing entity
+// empty, which its transfer then follows, and its checks and transfer follow references
+// recursively, for ever where they come back.
 #pragma once
 
 #include <cstddef>
@@ -21,6 +22,10 @@ inline constexpr double kMaxStepNumber = 1e11;
 // The longest token (string, keyword, number) the kernel's scanner holds is about 16,000
 // characters; none that a writer makes is near this.
 inline constexpr size_t kMaxStepToken = 8192;
+// How long a chain of references may be (an entity naming one that names another ...): the
+// kernel follows them recursively. A part's deepest chain is some 20 entities, and an assembly
+// adds a few for each level.
+inline constexpr uint32_t kMaxStepReferenceDepth = 1000;
 // Entity numbers run from 1 to the largest the kernel's integers hold.
 inline constexpr uint32_t kMaxStepEntity = 2147483647;
 
@@ -36,9 +41,11 @@ struct StepTextFacts {
 // kMaxStepEntity used once, as a record or a complex of records; every parameter a string
 // (apostrophes doubled inside), a number, an enumeration (.X.), a binary, "$", "*", a
 // reference #n to an entity of the file, a typed parameter or a list, nested at most
-// kMaxStepNesting deep; every real number finite and below kMaxStepNumber; no token longer than
-// kMaxStepToken; no control character but tabs and line breaks. Runs in time linear in the
-// text's size, keeping four bytes for each entity and each reference.
+// kMaxStepNesting deep; no entity referring back to itself, directly or through others, and no
+// chain of references longer than kMaxStepReferenceDepth; every real number finite and below
+// kMaxStepNumber; no token longer than kMaxStepToken; no control character but tabs and line
+// breaks. Runs in time linear in the text's size; besides the text it keeps some 40 bytes for
+// each entity and each reference.
 std::optional<std::string> CheckStepText(std::string_view text, StepTextFacts* facts = nullptr);
 
 // "line N, #entity: what", N the line on which the entity is defined (for faults that the
