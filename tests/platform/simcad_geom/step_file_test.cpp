@@ -4,7 +4,11 @@
 // left out, and the kernel prints nothing.
 #include <unistd.h>
 
+#include <BRepTools.hxx>
+#include <BRep_Builder.hxx>
+#include <IFSelect_ReturnStatus.hxx>
 #include <Message.hxx>
+#include <STEPControl_Writer.hxx>
 
 #include <cstdio>
 #include <filesystem>
@@ -183,6 +187,31 @@ TEST(StepFile, ASolidWhoseShellIsNotClosedIsRefused) {
   const auto inside = Solid::ReadStep(turned.Path());
   ASSERT_TRUE(inside.Ok()) << inside.Message();
   EXPECT_NEAR((*inside)[0].Mass()->volume, 6000, 1e-9);
+}
+
+// The real models, written as STEP by the kernel's own writer, pass the check and read back as
+// the solids of their shape files, with the same volumes.
+TEST(StepFile, RealModelsWrittenByTheKernelReadBack) {
+  const std::string models = "/work/shared/models/";
+  for (const char* model : {"Axis_of_bearing.brep", "MODERN_Sink_1.brep"}) {
+    if (!std::filesystem::exists(models + model)) GTEST_SKIP() << "no " << models;
+    const auto brep = Solid::ReadBrep(models + model);
+    ASSERT_TRUE(brep.Ok()) << brep.Message();
+    TopoDS_Shape shape;
+    BRep_Builder builder;
+    ASSERT_TRUE(BRepTools::Read(shape, (models + model).c_str(), builder));
+    STEPControl_Writer writer;
+    ASSERT_EQ(writer.Transfer(shape, STEPControl_AsIs), IFSelect_RetDone);
+    const StepFile file(std::string("real_") + model, "");
+    ASSERT_EQ(writer.Write(file.Path().c_str()), IFSelect_RetDone);
+    const auto step = Solid::ReadStep(file.Path());
+    ASSERT_TRUE(step.Ok()) << model << ": " << step.Message();
+    ASSERT_EQ(step->size(), brep->size()) << model;
+    for (size_t k = 0; k < step->size(); ++k) {
+      const double volume = (*brep)[k].Mass()->volume;
+      EXPECT_NEAR((*step)[k].Mass()->volume, volume, 1e-6 * volume) << model << " solid " << k;
+    }
+  }
 }
 
 // Output to the terminal's file descriptors while `run` runs.
