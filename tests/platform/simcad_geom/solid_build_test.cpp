@@ -9,8 +9,11 @@
 // The kernel's STEP reader leaks a few objects of its one-time set-up, and the kernel is built
 // without frame pointers, so the leak checker of sanitizer builds sees only the kernel's
 // allocator in their traces: leaks from that allocator are not reported (no effect in other
-// builds). Our own allocations are still checked.
-extern "C" const char* __lsan_default_suppressions() { return "leak:Standard_MMgrRaw\nleak:IFSelect_Editor\n"; }
+// builds). Its STEP writer, which a test uses to write the real models, leaks the arrays of the
+// directions it converts. Our own allocations are still checked.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:Standard_MMgrRaw\nleak:IFSelect_Editor\nleak:GeomToStep_MakeDirection\n";
+}
 
 namespace simcad::geom {
 namespace {
