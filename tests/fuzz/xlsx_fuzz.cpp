@@ -4,10 +4,11 @@
 // that the reader sees the bytes as they are). A workbook that cannot be read is a run-time
 // error; anything else is a finding. A workbook that was read is saved by the stand-in's writer
 // and read again: it must read back with the same sheets and cell values (a cell holding the
-// empty text may come back empty). Every text the
+// empty text may come back empty, a number may come back within 1e-15 of itself). Every text the
 // reader hands on (sheet names, cell texts) is valid UTF-8.
 #include <zip.h>
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -59,6 +60,15 @@ bool AllTextValid(const simexcel::Book& book) {
 }
 
 // Empty when both books hold the same sheets and values, else what differs first.
+// Numbers are saved to 16 significant digits, as the workbook library writes them: one that
+// takes 17 to write exactly comes back within a unit or two of its last place.
+bool SameValue(const runtime::Variant& a, const runtime::Variant& b) {
+  if (a.Type() == runtime::VarType::Double && b.Type() == runtime::VarType::Double) {
+    return std::abs(a.AsDouble() - b.AsDouble()) <= 1e-15 * std::abs(a.AsDouble());
+  }
+  return a == b;
+}
+
 std::string FirstDifference(const simexcel::Book& a, const simexcel::Book& b) {
   if (a.sheets.size() != b.sheets.size()) return "the number of sheets";
   for (size_t i = 0; i < a.sheets.size(); ++i) {
@@ -71,7 +81,7 @@ std::string FirstDifference(const simexcel::Book& a, const simexcel::Book& b) {
         continue;
       }
       const simexcel::Cell* other = right.Find(key.first, key.second);
-      if (!other || !(other->value == cell.value)) {
+      if (!other || !SameValue(cell.value, other->value)) {
         return "sheet \"" + left.name + "\" row " + std::to_string(key.first) + " column " +
                std::to_string(key.second) + ": \"" + cell.value.AsString() + "\" reads \"" +
                (other ? other->value.AsString() : std::string("(no cell)")) + "\"";

@@ -126,6 +126,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "line 61, #44: the geometry kernel cannot read it: Parameter n0.2 (vertex_geometry) : Entity has "
                     "illegal type"},
         // It knows no entity in small letters, and crashed on the places that named one.
+        // A point of a curve's parameters under a vertex: the kernel made no point of it and
+        // went on to use it.
+        HostileStep{"VertexOnAPointOfThePlane",
+                    [] {
+                      return Replaced(Replaced(Fixture(), "VERTEX_POINT('',#45)", "VERTEX_POINT('',#9000)"),
+                                      "ENDSEC;\nEND-ISO", "#9000 = CARTESIAN_POINT('',(0.,0.));\nENDSEC;\nEND-ISO");
+                    },
+                    "line 61, #44: a vertex on a point of 2 coordinates, not 3"},
         HostileStep{"KeywordInSmallLetters", [] { return Replaced(Fixture(), "CARTESIAN_POINT('',(0.,0.,0.))", "cartesian_point('',(0.,0.,0.))"); },
                     "line 24, #12: expected a keyword (capitals, digits and underscores), not \"cartesian_point('',(0.,0.,0.));\""},
         // It read ".5" otherwise than 0.5, and the box measured 5850 instead of 6000.

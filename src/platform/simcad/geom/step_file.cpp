@@ -11,10 +11,12 @@
 #include <StepBasic_ProductDefinition.hxx>
 #include <StepBasic_ProductDefinitionRelationship.hxx>
 #include <StepData_StepModel.hxx>
+#include <StepGeom_CartesianPoint.hxx>
 #include <StepGeom_Curve.hxx>
 #include <StepGeom_Pcurve.hxx>
 #include <StepRepr_DefinitionalRepresentation.hxx>
 #include <StepShape_ManifoldSolidBrep.hxx>
+#include <StepShape_VertexPoint.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TransferBRep.hxx>
 #include <Transfer_TransientProcess.hxx>
@@ -141,9 +143,17 @@ std::optional<std::string> AssemblyFault(const StepData_StepModel& model, std::s
 }
 
 // Entities of a kind the schema allows where the kernel takes a narrower one on trust: a
-// parametric curve whose representation holds a point first, where the kernel reads a curve.
+// parametric curve whose representation holds a point first, where the kernel reads a curve;
+// a vertex on a point of the plane (a point of a curve's parameters), where it reads a point
+// in space.
 std::optional<std::string> KindFault(const StepData_StepModel& model, std::string_view text) {
   for (Standard_Integer i = 1; i <= model.NbEntities(); ++i) {
+    if (const auto vertex = Handle(StepShape_VertexPoint)::DownCast(model.Value(i)); !vertex.IsNull()) {
+      const auto point = Handle(StepGeom_CartesianPoint)::DownCast(vertex->VertexGeometry());
+      if (point.IsNull() || point->NbCoordinates() == 3) continue;
+      return StepEntityFault(text, static_cast<uint32_t>(model.IdentLabel(vertex)),
+                             "a vertex on a point of " + std::to_string(point->NbCoordinates()) + " coordinates, not 3");
+    }
     const auto pcurve = Handle(StepGeom_Pcurve)::DownCast(model.Value(i));
     if (pcurve.IsNull()) continue;
     const Handle(StepRepr_DefinitionalRepresentation) curve = pcurve->ReferenceToCurve();
