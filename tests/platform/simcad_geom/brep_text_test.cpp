@@ -158,6 +158,22 @@ TEST(SolidText, ShellsThatAreNotClosedOrDisagreeOnTheInsideAreRefused) {
   EXPECT_EQ(turned.Message(), "solid text: the faces of a shell of it disagree on which side is inside");
 }
 
+// Parameters that run round a closed curve or surface many times: the kernel walked every turn
+// (a degenerated edge of 6e15 radians on a sphere, a fuzz finding, kept the box of the solid
+// busy for good). Two turns are let be, as nothing a writer makes comes near them.
+TEST(SolidText, EdgesAndFacesThatRunRoundMoreThanTwiceAreRefused) {
+  const std::string sphere = testing::Make(Solid::Sphere(2)).BrepText();
+  const auto winding = Solid::FromBrepText(Replaced(sphere, "2  1 1 0 0 6.28318530717959", "2  1 1 0 0 6428318530717959"));
+  EXPECT_EQ(winding.GetStatus(), Status::kUnsoundSolid);
+  EXPECT_EQ(winding.Message(), "solid text: a face of it runs round its surface more than twice");
+  const std::string cylinder = testing::Make(Solid::Cylinder(5, 10)).BrepText();
+  const auto edge = Solid::FromBrepText(Replaced(cylinder, "1  1 0 0 6.28318530717959", "1  1 0 0 31.4159265358979"));
+  EXPECT_EQ(edge.GetStatus(), Status::kUnsoundSolid);
+  EXPECT_EQ(edge.Message(), "solid text: an edge of it runs round its curve more than twice");
+  const auto twice = Solid::FromBrepText(Replaced(cylinder, "1  1 0 0 6.28318530717959", "1  1 0 0 12.5663706143592"));
+  EXPECT_TRUE(twice.Ok()) << twice.Message();
+}
+
 // In a file, the solid at fault is named by its place among the file's solids.
 TEST(SolidFile, AnOpenShellIsRefusedNamingTheFileAndTheSolid) {
   const auto folder = std::filesystem::temp_directory_path() / "simcad_geom_open_shell";

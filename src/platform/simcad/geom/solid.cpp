@@ -23,6 +23,9 @@
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <GC_MakeArcOfCircle.hxx>
+#include <Geom2d_Curve.hxx>
+#include <Geom_Curve.hxx>
+#include <Geom_Surface.hxx>
 #include <GProp_GProps.hxx>
 #include <NCollection_DataMap.hxx>
 #include <ShapeUpgrade_UnifySameDomain.hxx>
@@ -184,11 +187,55 @@ std::string ShellFault(const TopoDS_Shape& solid) {
   return "";
 }
 
+// Why the kernel cannot be left to walk a solid read from a file, or "" when it can: an edge
+// that runs round its closed curve more than twice, or a face whose boundary runs round a closed
+// surface more than twice (their parameters spanning more than two periods). Nothing a writer
+// makes comes near; the kernel's classification and boxes walk every turn (a degenerated edge
+// of 6e15 radians on a sphere kept them busy for good).
+std::string WindingFault(const TopoDS_Shape& solid) {
+  constexpr double kTurns = 2;
+  const auto tooLong = [&](double first, double last, double period) {
+    return !(std::abs(last - first) <= kTurns * period * (1 + 1e-9));  // NaN too
+  };
+  for (TopExp_Explorer e(solid, TopAbs_EDGE); e.More(); e.Next()) {
+    double first = 0;
+    double last = 0;
+    const Handle(Geom_Curve) curve = BRep_Tool::Curve(TopoDS::Edge(e.Current()), first, last);
+    if (!curve.IsNull() && curve->IsPeriodic() && tooLong(first, last, curve->Period())) {
+      return "an edge of it runs round its curve more than twice";
+    }
+  }
+  for (TopExp_Explorer f(solid, TopAbs_FACE); f.More(); f.Next()) {
+    const TopoDS_Face& face = TopoDS::Face(f.Current());
+    const Handle(Geom_Surface) surface = BRep_Tool::Surface(face);
+    if (surface.IsNull()) continue;
+    for (TopExp_Explorer e(face, TopAbs_EDGE); e.More(); e.Next()) {
+      double first = 0;
+      double last = 0;
+      const Handle(Geom2d_Curve) pcurve = BRep_Tool::CurveOnSurface(TopoDS::Edge(e.Current()), face, first, last);
+      if (!pcurve.IsNull() && pcurve->IsPeriodic() && tooLong(first, last, pcurve->Period())) {
+        return "an edge of it runs round its curve more than twice";
+      }
+    }
+    if (!surface->IsUPeriodic() && !surface->IsVPeriodic()) continue;
+    double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+    BRepTools::UVBounds(face, u0, u1, v0, v1);
+    if ((surface->IsUPeriodic() && tooLong(u0, u1, surface->UPeriod())) ||
+        (surface->IsVPeriodic() && tooLong(v0, v1, surface->VPeriod()))) {
+      return "a face of it runs round its surface more than twice";
+    }
+  }
+  return "";
+}
+
 // A solid read from a file, checked: its shells closed, material inside. One that is inside out
 // (all its faces turned outwards-in, so that its volume integrates negative) is turned right way
 // out. The integrals are kept for its mass properties. `name` names it in an error.
 Result<Solid> SoundSolid(TopoDS_Shape shape, const std::string& name) {
   if (const std::string fault = ShellFault(shape); !fault.empty()) return {Status::kUnsoundSolid, name + ": " + fault};
+  const auto winding = Guarded<std::string>("checking the solid", [&] { return WindingFault(shape); });
+  if (!winding) return {winding.GetStatus(), name + ": " + winding.Message()};
+  if (!winding->empty()) return {Status::kUnsoundSolid, name + ": " + *winding};
   auto integrals = Guarded<VolumeIntegrals>("mass properties", [&] { return IntegralsOf(shape); });
   if (!integrals) return {integrals.GetStatus(), name + ": " + integrals.Message()};
   VolumeIntegrals v = *integrals;
