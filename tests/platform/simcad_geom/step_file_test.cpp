@@ -134,6 +134,15 @@ INSTANTIATE_TEST_SUITE_P(
                                       "ENDSEC;\nEND-ISO", "#9000 = CARTESIAN_POINT('',(0.,0.));\nENDSEC;\nEND-ISO");
                     },
                     "line 61, #44: a vertex on a point of 2 coordinates, not 3"},
+        // The box's shape given to the assembly: the placement of the box then puts a shape of
+        // the assembly into the assembly, and the kernel's transfer went round until the stack
+        // ran out (a fuzz finding).
+        HostileStep{"PlacementOfTheAssemblyInItself",
+                    [] { return Replaced(Fixture(), "SHAPE_DEFINITION_REPRESENTATION(#30,#36)", "SHAPE_DEFINITION_REPRESENTATION(#4,#36)"); },
+                    "line 441, #372: a placement of a part whose two shapes are both the assembly's own"},
+        HostileStep{"AssemblyThatHoldsItself",
+                    [] { return Replaced(Fixture(), "NEXT_ASSEMBLY_USAGE_OCCURRENCE('1','','',#5,#31,$)", "NEXT_ASSEMBLY_USAGE_OCCURRENCE('1','','',#5,#5,$)"); },
+                    "line 16, #5: an assembly that holds itself"},
         HostileStep{"KeywordInSmallLetters", [] { return Replaced(Fixture(), "CARTESIAN_POINT('',(0.,0.,0.))", "cartesian_point('',(0.,0.,0.))"); },
                     "line 24, #12: expected a keyword (capitals, digits and underscores), not \"cartesian_point('',(0.,0.,0.));\""},
         // It read ".5" otherwise than 0.5, and the box measured 5850 instead of 6000.
@@ -152,6 +161,43 @@ INSTANTIATE_TEST_SUITE_P(
         HostileStep{"NoStepFileAtAll", [] { return std::string("solid box\n"); },
                     "line 1, expected \"ISO-10303-21;\" at the start: this is no STEP file"}),
     [](const auto& p) { return std::string(p.param.name); });
+
+// The fixture's assembly as the part of a chain of `levels` assemblies, each holding the next
+// in place, with a shape of its own.
+std::string NestedAssemblies(int levels) {
+  std::string chain;
+  for (int k = 1; k <= levels; ++k) {
+    const auto e = [k](int n) { return "#" + std::to_string(100000 + 10 * k + n); };
+    const std::string part = k == levels ? "#5" : "#" + std::to_string(100000 + 10 * (k + 1));
+    const std::string partShape = k == levels ? "#10" : "#" + std::to_string(100000 + 10 * (k + 1) + 2);
+    chain += e(0) + " = PRODUCT_DEFINITION('design','',#6,#9);\n" +
+             e(1) + " = PRODUCT_DEFINITION_SHAPE('','',"  + e(0) + ");\n" +
+             e(2) + " = SHAPE_REPRESENTATION('',(#11),#23);\n" +
+             e(3) + " = SHAPE_DEFINITION_REPRESENTATION(" + e(1) + "," + e(2) + ");\n" +
+             e(4) + " = NEXT_ASSEMBLY_USAGE_OCCURRENCE('" + std::to_string(k) + "','',''," + e(0) + "," + part + ",$);\n" +
+             e(5) + " = PRODUCT_DEFINITION_SHAPE('','',"  + e(4) + ");\n" +
+             e(6) + " = ( REPRESENTATION_RELATIONSHIP('',''," + partShape + "," + e(2) + ") " +
+             "REPRESENTATION_RELATIONSHIP_WITH_TRANSFORMATION(" + e(7) + ") SHAPE_REPRESENTATION_RELATIONSHIP() );\n" +
+             e(7) + " = ITEM_DEFINED_TRANSFORMATION('','',#11,#11);\n" +
+             e(8) + " = CONTEXT_DEPENDENT_SHAPE_REPRESENTATION(" + e(6) + "," + e(5) + ");\n";
+  }
+  return Replaced(Fixture(), "ENDSEC;\nEND-ISO", chain + "ENDSEC;\nEND-ISO");
+}
+
+// The kernel's transfer goes down assemblies recursively and ran out of stack at some 4,500
+// levels: a chain of 100 products (98 above the fixture's assembly and its part) is read, one
+// more is refused.
+TEST(StepFile, AssembliesNestAtMostAHundredDeep) {
+  const StepFile deep("deep_assemblies", NestedAssemblies(99));
+  const auto refused = Solid::ReadStep(deep.Path());
+  EXPECT_EQ(refused.GetStatus(), Status::kReadFailed);
+  EXPECT_TRUE(refused.Message().ends_with(": assemblies nested more than 100 deep")) << refused.Message();
+  const StepFile nested("nested_assemblies", NestedAssemblies(98));
+  const auto read = Solid::ReadStep(nested.Path());
+  ASSERT_TRUE(read.Ok()) << read.Message();
+  ASSERT_EQ(read->size(), 2u);
+  EXPECT_NEAR((*read)[0].Mass()->volume, 6000, 1e-9);
+}
 
 // What writers put in files that the fixture does not show is read to the same solids: line
 // ends of two characters, comments, strings with apostrophes and line breaks, writers' own

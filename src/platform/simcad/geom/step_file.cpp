@@ -15,6 +15,13 @@
 #include <StepGeom_Curve.hxx>
 #include <StepGeom_Pcurve.hxx>
 #include <StepRepr_DefinitionalRepresentation.hxx>
+#include <StepRepr_ProductDefinitionShape.hxx>
+#include <StepRepr_PropertyDefinition.hxx>
+#include <StepRepr_PropertyDefinitionRepresentation.hxx>
+#include <StepRepr_Representation.hxx>
+#include <StepRepr_RepresentationRelationship.hxx>
+#include <StepRepr_ShapeRepresentationRelationship.hxx>
+#include <StepShape_ContextDependentShapeRepresentation.hxx>
 #include <StepShape_ManifoldSolidBrep.hxx>
 #include <StepShape_VertexPoint.hxx>
 #include <TopExp_Explorer.hxx>
@@ -23,6 +30,7 @@
 #include <XSControl_TransferReader.hxx>
 #include <XSControl_WorkSession.hxx>
 
+#include <algorithm>
 #include <cmath>
 #include <istream>
 #include <locale>
@@ -89,11 +97,30 @@ std::optional<std::string> UnitFault(const StepData_StepModel& model, std::strin
   return std::nullopt;
 }
 
-// An assembly nested deeper than kMaxAssemblyDepth, counted along the relationships from a
-// product to its parts (walked without recursion; a part that holds its assembly is left to the
-// kernel, which stops there).
+// The product definitions whose shape each representation is, by the representation's place in
+// the model.
+std::vector<std::vector<Standard_Integer>> ShapeOwners(const StepData_StepModel& model) {
+  std::vector<std::vector<Standard_Integer>> owners(static_cast<size_t>(model.NbEntities()) + 1);
+  for (Standard_Integer i = 1; i <= model.NbEntities(); ++i) {
+    const auto assignment = Handle(StepRepr_PropertyDefinitionRepresentation)::DownCast(model.Value(i));
+    if (assignment.IsNull()) continue;
+    const Handle(StepRepr_PropertyDefinition) property = assignment->Definition().PropertyDefinition();
+    if (property.IsNull()) continue;
+    const Standard_Integer product = model.Number(property->Definition().ProductDefinition());
+    const Standard_Integer representation = model.Number(assignment->UsedRepresentation());
+    if (product > 0 && representation > 0) owners[static_cast<size_t>(representation)].push_back(product);
+  }
+  return owners;
+}
+
+// An assembly nested deeper than kMaxAssemblyDepth, or one that holds itself, along the ways
+// the kernel's transfer goes down from a product, recursively: to the parts its usages name,
+// and to the products whose shapes the placements of those usages name (it finds a part's
+// shape through its representation; a placement whose two shapes are both the assembly's own
+// sent it round for ever). Walked without recursion.
 std::optional<std::string> AssemblyFault(const StepData_StepModel& model, std::string_view text) {
   const Standard_Integer n = model.NbEntities();
+  const auto label = [&](Standard_Integer entity) { return static_cast<uint32_t>(model.IdentLabel(model.Value(entity))); };
   std::vector<std::vector<Standard_Integer>> parts(static_cast<size_t>(n) + 1);
   for (Standard_Integer i = 1; i <= n; ++i) {
     const auto usage = Handle(StepBasic_ProductDefinitionRelationship)::DownCast(model.Value(i));
@@ -101,6 +128,29 @@ std::optional<std::string> AssemblyFault(const StepData_StepModel& model, std::s
     const Standard_Integer whole = model.Number(usage->RelatingProductDefinition());
     const Standard_Integer part = model.Number(usage->RelatedProductDefinition());
     if (whole > 0 && part > 0) parts[static_cast<size_t>(whole)].push_back(part);
+  }
+  const auto owners = ShapeOwners(model);
+  for (Standard_Integer i = 1; i <= n; ++i) {
+    const auto placement = Handle(StepShape_ContextDependentShapeRepresentation)::DownCast(model.Value(i));
+    if (placement.IsNull() || placement->RepresentedProductRelation().IsNull() || placement->RepresentationRelation().IsNull()) {
+      continue;
+    }
+    const Handle(StepBasic_ProductDefinitionRelationship) usage =
+        placement->RepresentedProductRelation()->Definition().ProductDefinitionRelationship();
+    if (usage.IsNull()) continue;
+    const Standard_Integer whole = model.Number(usage->RelatingProductDefinition());
+    if (whole <= 0) continue;
+    const Handle(StepRepr_RepresentationRelationship) relation = placement->RepresentationRelation();
+    bool part = false;
+    for (const Handle(StepRepr_Representation)& shape : {relation->Rep1(), relation->Rep2()}) {
+      const Standard_Integer r = model.Number(shape);
+      if (r <= 0) continue;
+      const auto& of = owners[static_cast<size_t>(r)];
+      if (std::find(of.begin(), of.end(), whole) != of.end()) continue;  // the assembly's own shape
+      part = true;
+      parts[static_cast<size_t>(whole)].insert(parts[static_cast<size_t>(whole)].end(), of.begin(), of.end());
+    }
+    if (!part) return StepEntityFault(text, label(i), "a placement of a part whose two shapes are both the assembly's own");
   }
   enum : uint8_t { kNew, kOpen, kDone };
   std::vector<uint8_t> state(parts.size(), kNew);
@@ -123,7 +173,7 @@ std::optional<std::string> AssemblyFault(const StepData_StepModel& model, std::s
         state[done] = kDone;
         depth[done] = top.deepest + 1;
         if (depth[done] > kMaxAssemblyDepth) {
-          return StepEntityFault(text, static_cast<uint32_t>(model.IdentLabel(model.Value(top.product))),
+          return StepEntityFault(text, label(top.product),
                                  "assemblies nested more than " + std::to_string(kMaxAssemblyDepth) + " deep");
         }
         stack.pop_back();
@@ -131,11 +181,16 @@ std::optional<std::string> AssemblyFault(const StepData_StepModel& model, std::s
         continue;
       }
       const Standard_Integer part = below[top.next++];
-      if (state[static_cast<size_t>(part)] == kNew) {
-        state[static_cast<size_t>(part)] = kOpen;
-        stack.push_back({part, 0, 0});
-      } else if (state[static_cast<size_t>(part)] == kDone) {
-        top.deepest = std::max(top.deepest, depth[static_cast<size_t>(part)]);
+      switch (state[static_cast<size_t>(part)]) {
+        case kNew:
+          state[static_cast<size_t>(part)] = kOpen;
+          stack.push_back({part, 0, 0});
+          break;
+        case kOpen:
+          return StepEntityFault(text, label(top.product),
+                                 part == top.product ? "an assembly that holds itself"
+                                                     : "an assembly that holds #" + std::to_string(label(part)) + ", which holds it");
+        case kDone: top.deepest = std::max(top.deepest, depth[static_cast<size_t>(part)]); break;
       }
     }
   }
