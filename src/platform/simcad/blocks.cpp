@@ -100,9 +100,7 @@ std::optional<geom::Box3> BlockReferenceEntity::Bounds() const {
         }
         const auto b = e->Bounds();
         if (!b) continue;
-        for (int corner = 0; corner < 8; ++corner) {
-          const geom::Vec3 p{(corner & 1) ? b->max[0] : b->min[0], (corner & 2) ? b->max[1] : b->min[1],
-                             (corner & 4) ? b->max[2] : b->min[2]};
+        for (const geom::Vec3& p : geom::Corners(*b)) {
           const geom::Vec3 q = m.ApplyToPoint(p);
           Extend(box, any, geom::Box3{q, q});
         }

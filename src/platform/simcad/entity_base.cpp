@@ -99,14 +99,13 @@ namespace {
 
 // The box around a box's eight corners moved by the motion, which holds the moved object.
 geom::Box3 MovedBox(const geom::Box3& box, const geom::Matrix4& motion) {
-  geom::Box3 out;
-  for (int corner = 0; corner < 8; ++corner) {
-    const geom::Vec3 p = motion.ApplyToPoint({(corner & 1) ? box.max[0] : box.min[0],
-                                              (corner & 2) ? box.max[1] : box.min[1],
-                                              (corner & 4) ? box.max[2] : box.min[2]});
+  const geom::Vec3 first = motion.ApplyToPoint(box.min);
+  geom::Box3 out{first, first};
+  for (const geom::Vec3& corner : geom::Corners(box)) {
+    const geom::Vec3 p = motion.ApplyToPoint(corner);
     for (int k = 0; k < 3; ++k) {
-      out.min[k] = corner == 0 ? p[k] : std::min(out.min[k], p[k]);
-      out.max[k] = corner == 0 ? p[k] : std::max(out.max[k], p[k]);
+      out.min[k] = std::min(out.min[k], p[k]);
+      out.max[k] = std::max(out.max[k], p[k]);
     }
   }
   return out;

@@ -75,11 +75,9 @@ void SelectionSetObject::Select(int32_t mode, const std::optional<cad::Point3>& 
         const auto box = e->Bounds();
         if (!box) continue;
         double lo[2] = {0, 0}, hi[2] = {0, 0};
-        for (int corner = 0; corner < 8; ++corner) {
-          const geom::Vec3 p = view.ToDcs({(corner & 1) ? box->max[0] : box->min[0],
-                                           (corner & 2) ? box->max[1] : box->min[1],
-                                           (corner & 4) ? box->max[2] : box->min[2]},
-                                          false);
+        const std::array<geom::Vec3, 8> corners = geom::Corners(*box);
+        for (size_t corner = 0; corner < corners.size(); ++corner) {
+          const geom::Vec3 p = view.ToDcs(corners[corner], false);
           for (int k = 0; k < 2; ++k) {
             lo[k] = corner == 0 ? p[k] : std::min(lo[k], p[k]);
             hi[k] = corner == 0 ? p[k] : std::max(hi[k], p[k]);

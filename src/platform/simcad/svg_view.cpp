@@ -396,10 +396,7 @@ class Painter {
   template <class Project>
   void BoxOutline(const geom::Box3& box, const Project& project) {
     std::vector<Point2> corners;
-    for (int c = 0; c < 8; ++c) {
-      corners.push_back(project({(c & 1) ? box.max[0] : box.min[0], (c & 2) ? box.max[1] : box.min[1],
-                                 (c & 4) ? box.max[2] : box.min[2]}));
-    }
+    for (const geom::Vec3& corner : geom::Corners(box)) corners.push_back(project(corner));
     Point2 lo = corners[0], hi = corners[0];
     for (const Point2& p : corners) {
       lo = {std::min(lo[0], p[0]), std::min(lo[1], p[1])};
@@ -485,9 +482,9 @@ std::optional<std::array<Point2, 2>> ZoomedWindow(const Drawing& drawing, const 
     if (it->what != "ZoomWindow" || it->values.size() != 6) continue;
     const std::vector<double>& v = it->values;
     std::array<Point2, 2> window{};
-    for (int corner = 0; corner < 8; ++corner) {
-      const geom::Vec3 p = view.ToDcs(
-          {v[(corner & 1) ? 3 : 0], v[(corner & 2) ? 4 : 1], v[(corner & 4) ? 5 : 2]}, false);
+    const std::array<geom::Vec3, 8> corners = geom::Corners({{v[0], v[1], v[2]}, {v[3], v[4], v[5]}});
+    for (size_t corner = 0; corner < corners.size(); ++corner) {
+      const geom::Vec3 p = view.ToDcs(corners[corner], false);
       for (int k = 0; k < 2; ++k) {
         window[0][k] = corner == 0 ? p[k] : std::min(window[0][k], p[k]);
         window[1][k] = corner == 0 ? p[k] : std::max(window[1][k], p[k]);

@@ -106,11 +106,9 @@ void Program::ZoomExtents() {
     if (!e->Displayed() || v->Freezes(e->layer)) continue;
     const auto box = e->Bounds();
     if (!box) continue;
-    for (int corner = 0; corner < 8; ++corner) {
-      const geom::Vec3 p = v->view.ToDcs({(corner & 1) ? box->max[0] : box->min[0],
-                                          (corner & 2) ? box->max[1] : box->min[1],
-                                          (corner & 4) ? box->max[2] : box->min[2]},
-                                         false);
+    const std::array<geom::Vec3, 8> corners = geom::Corners(*box);
+    for (size_t corner = 0; corner < corners.size(); ++corner) {
+      const geom::Vec3 p = v->view.ToDcs(corners[corner], false);
       for (int k = 0; k < 3; ++k) {
         lo[k] = any ? std::min(lo[k], p[k]) : p[k];
         hi[k] = any ? std::max(hi[k], p[k]) : p[k];

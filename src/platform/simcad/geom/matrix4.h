@@ -22,6 +22,15 @@ struct Box3 {
   Vec3 max{};
 };
 
+// The box's eight corners; corner k takes max[i] where bit i of k is set, min[i] otherwise.
+inline std::array<Vec3, 8> Corners(const Box3& box) {
+  std::array<Vec3, 8> corners{};
+  for (int k = 0; k < 8; ++k) {
+    for (int i = 0; i < 3; ++i) corners[k][i] = (k >> i & 1) ? box.max[i] : box.min[i];
+  }
+  return corners;
+}
+
 // A 4x4 matrix, row-major: m[row][column]. Points are columns (p' = M * p), so the translation
 // sits in column 3 and the last row of a motion is (0, 0, 0, 1). This is the layout in which the
 // CAD program's TransformBy takes a matrix and GetUCSMatrix returns one.

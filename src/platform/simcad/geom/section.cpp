@@ -231,9 +231,8 @@ TopoDS_Shape FacesNear(const Solid::Impl& impl, const gp_Pln& plane, double tole
   const TopLoc_Location placement(impl.placement);
   for (const Solid::Impl::Geometry::FaceBox& fb : g.faces) {
     double lowest = HUGE_VAL, highest = -HUGE_VAL;
-    for (int corner = 0; corner < 8; ++corner) {
-      const gp_XYZ c((corner & 1) ? fb.box.max[0] : fb.box.min[0], (corner & 2) ? fb.box.max[1] : fb.box.min[1],
-                     (corner & 4) ? fb.box.max[2] : fb.box.min[2]);
+    for (const Vec3& corner : Corners(fb.box)) {
+      const gp_XYZ c(corner[0], corner[1], corner[2]);
       const double d = (c - origin).Dot(normal);
       lowest = std::min(lowest, d);
       highest = std::max(highest, d);
@@ -500,9 +499,7 @@ Result<Region> SectionOf(const Solid& solid, const Solid::Impl& impl, const Vec3
   const Box3& box = *bounds;
   const double reach = Norm(Subtract(box.max, box.min)) + 1;
   double lowest = HUGE_VAL, highest = -HUGE_VAL;
-  for (int corner = 0; corner < 8; ++corner) {
-    const Vec3 c{(corner & 1) ? box.max[0] : box.min[0], (corner & 2) ? box.max[1] : box.min[1],
-                 (corner & 4) ? box.max[2] : box.min[2]};
+  for (const Vec3& c : Corners(box)) {
     const double d = Dot(Subtract(c, p1), normal);
     lowest = std::min(lowest, d);
     highest = std::max(highest, d);
