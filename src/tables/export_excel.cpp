@@ -2,10 +2,12 @@
 // written one by one, and left running and visible with the unsaved workbook.
 #include "tables/export_excel.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/excel/excel.h"
 #include "platform/flexgrid/grid.h"
@@ -40,7 +42,8 @@ excel::WorksheetPtr FirstSheet(const excel::ApplicationPtr& app) {
 // included ("1 234,5"), unless the number would not show what was written. A name such as
 // "012", "007", "1E3", "+5" or " 5 " keeps its text: a leading zero before another digit, a
 // leading "+", blanks around it and an exponent are lost in a number. An exponent stays when
-// it is the form the system writes its own numbers in ("1E-05").
+// it is the form the system writes its own numbers in ("1E-05"). So does a number of more than
+// 15 significant digits ("12345678901234567", an article number): a double keeps 15.
 std::optional<double> SheetNumber(const std::string& text) {
   const std::optional<double> number = runtime::TryParseGroupedNumber(text);
   if (!number) return std::nullopt;
@@ -53,6 +56,16 @@ std::optional<double> SheetNumber(const std::string& text) {
   }
   if (text.find_first_of("eE") != std::string::npos && runtime::NumberText(*number) != text) {
     return std::nullopt;
+  }
+  // The significant digits: from the first digit that is not zero to the last one.
+  const std::string_view mantissa = std::string_view(text).substr(0, text.find_first_of("eE"));
+  const size_t first = mantissa.find_first_of("123456789");
+  if (first != std::string_view::npos) {
+    const size_t last = mantissa.find_last_of("123456789");
+    const auto significant = std::count_if(mantissa.begin() + static_cast<std::ptrdiff_t>(first),
+                                           mantissa.begin() + static_cast<std::ptrdiff_t>(last) + 1,
+                                           [](char ch) { return ch >= '0' && ch <= '9'; });
+    if (significant > 15) return std::nullopt;
   }
   return number;
 }
