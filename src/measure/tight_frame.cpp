@@ -247,16 +247,32 @@ std::vector<Vec> HullSides(const std::vector<Vec>& points, const Vec& normal) {
   return sides;
 }
 
-// The largest entries of a list sorted by decreasing key, cut after `most` but never inside a
-// group of equal keys (a symmetric part has many): the cut must not depend on the pose.
+// How far past its limit a cut may reach to take in the whole of a group of equal entries.
+constexpr size_t kMostPastTheLimit = 4;
+
+// Where a list in order of `rank` (lower first) is cut to keep at most `most` entries: never
+// inside a group of entries that rank alike (a symmetric part has many), so that the cut does
+// not depend on the pose; after the group that straddles `most` when it ends within
+// kMostPastTheLimit times `most`, else before it (a regular prism of 4000 sides has 1000 alike).
+template <class T, class Rank>
+size_t CutWithoutSplittingTies(const std::vector<T>& items, size_t most, Rank rank) {
+  if (items.size() <= most || most == 0) return items.size();
+  const double last = rank(items[most - 1]);
+  const auto alike = [&](const T& item) { return std::fabs(rank(item) - last) <= kTie * std::fabs(last); };
+  size_t end = most;
+  while (end < items.size() && alike(items[end])) ++end;
+  if (end <= kMostPastTheLimit * most) return end;
+  size_t start = most - 1;
+  while (start > 0 && alike(items[start - 1])) --start;
+  return start;
+}
+
+// The largest entries of a list, sorted by decreasing key and cut as CutWithoutSplittingTies
+// cuts.
 template <class T, class Key>
 void KeepLargest(std::vector<T>& items, size_t most, Key key) {
   std::stable_sort(items.begin(), items.end(), [&](const T& a, const T& b) { return key(a) > key(b); });
-  if (items.size() <= most) return;
-  const double last = key(items[most - 1]);
-  size_t n = most;
-  while (n < items.size() && key(items[n]) >= last * (1 - kTie)) ++n;
-  items.resize(n);
+  items.resize(CutWithoutSplittingTies(items, most, [&](const T& item) { return -key(item); }));
 }
 
 struct FaceNormal {
@@ -414,15 +430,10 @@ class Search {
       order.push_back({LowerBound(candidates_[i], points_, measured_), i});
     }
     std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    size_t boxes = 0;
-    double lastBound = 0;
+    order.resize(CutWithoutSplittingTies(order, kMostBoxes, [](const auto& entry) { return entry.first; }));
     for (const auto& [bound, i] : order) {
       const double target = best_ ? std::min(best_->volume, roadBox_.volume) : roadBox_.volume;
       if (bound > target * (1 + kTie)) break;
-      // Past the last box allowed, only the candidates that tie with it in their bound.
-      if (boxes >= kMostBoxes && bound > lastBound * (1 + kTie)) break;
-      ++boxes;
-      lastBound = bound;
       if (const std::optional<FrameBox> box = probe_.Measure(candidates_[i])) Consider(*box);
     }
   }
