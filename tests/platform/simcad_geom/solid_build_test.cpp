@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "geom_test_support.h"
+#include "platform/simcad/geom/profile_check.h"
 
 // The kernel's STEP reader leaks a few objects of its one-time set-up, and the kernel is built
 // without frame pointers, so the leak checker of sanitizer builds sees only the kernel's
@@ -79,6 +80,34 @@ TEST(Extrusion, RejectsMalformedProfiles) {
     EXPECT_EQ(solid.GetStatus(), Status::kInvalidArgument) << c.name;
     EXPECT_FALSE(solid.Message().empty()) << c.name;
   }
+}
+
+// A comb of `teeth` teeth 1000 long and 1 thick, 2 apart, along X, turned by `degrees`: every
+// tooth's box overlaps every other's along X.
+Profile Comb(int teeth, double degrees) {
+  const double c = std::cos(degrees * M_PI / 180), s = std::sin(degrees * M_PI / 180);
+  Profile comb;
+  const auto add = [&](double x, double y) { comb.push_back({c * x - s * y, s * x + c * y, 0}); };
+  add(0, 0);
+  for (int t = 0; t < teeth; ++t) {
+    add(1000, 2 * t);
+    add(1000, 2 * t + 1);
+    add(1, 2 * t + 1);
+    add(1, 2 * t + 2);
+  }
+  add(0, 2 * teeth);
+  return comb;
+}
+
+// Edges whose boxes all overlap: along an axis the check sweeps across the other one and stays
+// fast; at a slant, where the pairs to measure come to quadratic in the vertices, a profile past
+// the check's allowance is refused rather than checked for minutes (40,002 vertices took 1.4 s,
+// 160,002 took 50 s).
+TEST(Extrusion, ProfilesOfManyEdgesSideBySideAreCheckedInBoundedTime) {
+  EXPECT_EQ(ProfileFault(Comb(10000, 0), {}), std::nullopt);
+  EXPECT_EQ(ProfileFault(Comb(10000, 90), {}), std::nullopt);
+  EXPECT_EQ(ProfileFault(Comb(1000, 45), {}), std::nullopt);
+  EXPECT_EQ(ProfileFault(Comb(10000, 45), {}), "the profile: too many edges lie near one another to check");
 }
 
 // A profile may pass through one of its vertices twice, as the kernel's wires may; each part

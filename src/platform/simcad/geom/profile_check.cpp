@@ -11,6 +11,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <unordered_map>
 
 namespace simcad::geom {
 namespace {
@@ -29,6 +30,30 @@ Vec2 Unit(Vec2 a) { return a * (1 / Norm(a)); }
 
 constexpr double kTwoPi = 2 * std::numbers::pi;
 constexpr double kAngleSlack = 1e-12;
+
+// The pairs of edges measured and the edges walked round a point may come to quadratic in the
+// vertices on hostile profiles (long edges side by side at a slant, many holes in a long
+// profile); past this many times the edges, plus a fixed allowance of half a second or so, the
+// profile is refused rather than checked for minutes.
+constexpr size_t kWorkPerEdge = 32;
+constexpr size_t kWorkAllowance = size_t{1} << 24;
+
+// The work done so far, against its limit.
+class Work {
+ public:
+  explicit Work(size_t edges) : limit_(kWorkPerEdge * edges + kWorkAllowance) {}
+  // False once the limit is passed.
+  bool Spend(size_t amount) {
+    done_ += amount;
+    return done_ <= limit_;
+  }
+
+ private:
+  size_t limit_;
+  size_t done_ = 0;
+};
+
+const char* const kTooTangled = "too many edges lie near one another to check";
 
 struct Box2 {
   double minX, minY, maxX, maxY;
@@ -301,18 +326,19 @@ class VertexGroups {
 // lie on one side of each: a lobe turning the loop's way must lie outside the others, one turning
 // the other way (a hole touching the boundary) inside exactly one of them. Lobes the kernel
 // accepted; one outside turned the other way would have made part of the solid count negative.
-std::optional<std::string> LobeFault(const std::vector<Edge>& edges, size_t first, size_t count, VertexGroups& groups) {
+std::optional<std::string> LobeFault(const std::vector<Edge>& edges, size_t first, size_t count, VertexGroups& groups,
+                                     Work& work) {
   if (!groups.Any()) return std::nullopt;
   // Walk the loop keeping the chain of vertices since the last return to a point; a return
   // closes the lobe of the edges since that point.
   std::vector<std::vector<size_t>> lobes;
   std::vector<size_t> chain;                                // vertices (edge indices), in order
   std::vector<std::pair<size_t, size_t>> chainAt;           // group root -> place in chain
+  std::unordered_map<size_t, std::vector<size_t>> placesOf;  // group root -> its places in chain
   auto placeOf = [&](size_t root) -> std::optional<size_t> {
-    for (auto it = chainAt.rbegin(); it != chainAt.rend(); ++it) {
-      if (it->first == root) return it->second;
-    }
-    return std::nullopt;
+    const auto it = placesOf.find(root);
+    if (it == placesOf.end() || it->second.empty()) return std::nullopt;
+    return it->second.back();
   };
   for (size_t i = 0; i <= count; ++i) {
     const size_t v = first + i % count;
@@ -320,10 +346,14 @@ std::optional<std::string> LobeFault(const std::vector<Edge>& edges, size_t firs
     if (const auto at = placeOf(root); at && i > 0) {
       lobes.emplace_back(chain.begin() + static_cast<std::ptrdiff_t>(*at), chain.end());
       chain.resize(*at);
-      while (!chainAt.empty() && chainAt.back().second >= *at) chainAt.pop_back();
+      while (!chainAt.empty() && chainAt.back().second >= *at) {
+        placesOf[chainAt.back().first].pop_back();
+        chainAt.pop_back();
+      }
     }
     if (i == count) break;
     chainAt.emplace_back(root, chain.size());
+    placesOf[root].push_back(chain.size());
     chain.push_back(v);
   }
   if (lobes.size() < 2) return std::nullopt;
@@ -344,6 +374,7 @@ std::optional<std::string> LobeFault(const std::vector<Edge>& edges, size_t firs
     const Vec2 probe = e.arc ? e.centre + Vec2{std::cos(e.start + e.sweep / 2), std::sin(e.start + e.sweep / 2)} * e.radius
                              : (e.a + e.b) * 0.5;
     for (size_t k : lobe) inLobe[k] = 1;
+    if (!work.Spend(count)) return std::string(kTooTangled);
     const double around = WindingAngle(probe, edges, first, count, [&](size_t k) { return inLobe[k] != 0; });
     for (size_t k : lobe) inLobe[k] = 0;
     const bool sameWay = (area > 0) == (total > 0);
@@ -353,6 +384,16 @@ std::optional<std::string> LobeFault(const std::vector<Edge>& edges, size_t firs
     }
   }
   return std::nullopt;
+}
+
+// The box around every edge's box.
+Box2 BoxOfAll(const std::vector<Edge>& edges) {
+  Box2 box = edges.front().box;
+  for (const Edge& e : edges) {
+    box = {std::min(box.minX, e.box.minX), std::min(box.minY, e.box.minY), std::max(box.maxX, e.box.maxX),
+           std::max(box.maxY, e.box.maxY)};
+  }
+  return box;
 }
 
 }  // namespace
@@ -368,21 +409,35 @@ std::optional<std::string> ProfileFault(const Profile& outer, const std::vector<
     for (size_t i = 0; i < loop.size(); ++i) edges.push_back(MakeEdge(l, i, loop[i], loop[(i + 1) % loop.size()]));
   }
 
-  // Pairs of edges whose boxes meet: sorted by the left of their boxes, each is measured against
-  // those still open at its left.
+  // Pairs of edges whose boxes meet: sorted by the low end of their boxes along the sweep axis,
+  // each is measured against those still open there. The sweep runs along the axis across
+  // which the boxes overlap less (a comb of long teeth along X is swept along Y).
+  Work work(edges.size());
+  double overlapX = 0, overlapY = 0;
+  for (const Edge& e : edges) {
+    overlapX += e.box.maxX - e.box.minX;
+    overlapY += e.box.maxY - e.box.minY;
+  }
+  const Box2 all = edges.empty() ? Box2{} : BoxOfAll(edges);
+  const bool alongY = overlapY * (all.maxX - all.minX) < overlapX * (all.maxY - all.minY);
+  const auto low = [alongY](const Box2& b) { return alongY ? b.minY : b.minX; };
+  const auto high = [alongY](const Box2& b) { return alongY ? b.maxY : b.maxX; };
+  const auto lowAcross = [alongY](const Box2& b) { return alongY ? b.minX : b.minY; };
+  const auto highAcross = [alongY](const Box2& b) { return alongY ? b.maxX : b.maxY; };
   std::vector<size_t> order(edges.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return edges[a].box.minX < edges[b].box.minX; });
+  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return low(edges[a].box) < low(edges[b].box); });
   std::vector<size_t> open;
   VertexGroups pinches(edges.size());  // vertices (by their edge's index) at one point
   for (size_t i : order) {
     const Edge& e = edges[i];
+    if (!work.Spend(open.size())) return LoopName(e.loop) + ": " + kTooTangled;
     size_t kept = 0;
     for (size_t j : open) {
       const Edge& f = edges[j];
-      if (f.box.maxX < e.box.minX) continue;  // closed for good
+      if (high(f.box) < low(e.box)) continue;  // closed for good
       open[kept++] = j;
-      if (f.box.maxY < e.box.minY || f.box.minY > e.box.maxY) continue;
+      if (highAcross(f.box) < lowAcross(e.box) || lowAcross(f.box) > highAcross(e.box)) continue;
       // Edges of one loop that share an end (neighbours, or a vertex the loop passes twice, as
       // the kernel's wires may) meet there and nowhere else.
       if (e.loop == f.loop && SharesEnd(e, f)) {
@@ -414,11 +469,14 @@ std::optional<std::string> ProfileFault(const Profile& outer, const std::vector<
   }
 
   for (size_t l = 0; l < loops.size(); ++l) {
-    if (auto fault = LobeFault(edges, firstEdge[l], loops[l]->size(), pinches)) return LoopName(l) + ": " + *fault;
+    if (auto fault = LobeFault(edges, firstEdge[l], loops[l]->size(), pinches, work)) return LoopName(l) + ": " + *fault;
   }
 
   // No loops meet: each hole is wholly inside or outside the profile and each other hole.
+  bool tangled = false;
   auto inside = [&](size_t hole, size_t loop) {
+    tangled = tangled || !work.Spend(loops[loop]->size());
+    if (tangled) return false;
     const Edge& probe = edges[firstEdge[hole]];
     return std::abs(WindingAngle(probe.a, edges, firstEdge[loop], loops[loop]->size(), [](size_t) { return false; })) >
            std::numbers::pi;
@@ -433,7 +491,9 @@ std::optional<std::string> ProfileFault(const Profile& outer, const std::vector<
     boxes.push_back(box);
   }
   for (size_t h = 1; h < loops.size(); ++h) {
-    if (!inside(h, 0)) return LoopName(h) + " lies outside the profile";
+    const bool in = inside(h, 0);
+    if (tangled) return std::string("profile and holes: ") + kTooTangled;
+    if (!in) return LoopName(h) + " lies outside the profile";
   }
   // A hole in another hole: their boxes nest, so only holes whose boxes meet are tried.
   std::vector<size_t> holeOrder;
@@ -446,8 +506,11 @@ std::optional<std::string> ProfileFault(const Profile& outer, const std::vector<
       if (boxes[g].maxX < boxes[h].minX) continue;
       openHoles[kept++] = g;
       if (boxes[g].maxY < boxes[h].minY || boxes[g].minY > boxes[h].maxY) continue;
-      if (inside(h, g)) return LoopName(h) + " lies inside " + LoopName(g);
-      if (inside(g, h)) return LoopName(g) + " lies inside " + LoopName(h);
+      const bool hInG = inside(h, g);
+      const bool gInH = !hInG && inside(g, h);
+      if (tangled) return std::string("profile and holes: ") + kTooTangled;
+      if (hInG) return LoopName(h) + " lies inside " + LoopName(g);
+      if (gInH) return LoopName(g) + " lies inside " + LoopName(h);
     }
     openHoles.resize(kept);
     openHoles.push_back(h);

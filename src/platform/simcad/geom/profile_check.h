@@ -1,5 +1,7 @@
 // The check of an extrusion's profile and holes in the plane, in time near linear in their
 // vertices: each loop simple, the holes inside the profile, apart from it and from each other.
+// Edges side by side in their thousands at a slant (where the sweep's pairs come to quadratic)
+// are refused past a bounded amount of work.
 #pragma once
 
 #include <optional>
