@@ -11,6 +11,7 @@
 
 #include <array>
 #include <atomic>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -76,6 +77,17 @@ geom::Solid SnipedPlate() {
   return geom::Solid::Extrusion(profile, {}, 20).Value();
 }
 
+// A regular prism of `sides` sides, radius 100, 20 high: every side's frame ties with the
+// others, the case that made the search's cost grow with the square of the sides.
+geom::Solid RegularPrism(int64_t sides) {
+  geom::Profile profile;
+  for (int64_t k = 0; k < sides; ++k) {
+    const double angle = 2 * 3.14159265358979323846 * static_cast<double>(k) / static_cast<double>(sides);
+    profile.push_back({100 * std::cos(angle), 100 * std::sin(angle), 0});
+  }
+  return geom::Solid::Extrusion(profile, {}, 20).Value();
+}
+
 // Top.brep of the shared models, a part of many free-form faces whose sections are costly.
 geom::Solid TopModel() {
   auto solids = geom::Solid::ReadBrep(std::string(VELMORA_SHARED_DIR) + "/models/Top.brep");
@@ -116,6 +128,14 @@ void BM_MeasureRotatedSnipedPlate(benchmark::State& state) {
   Measure(state, b);
 }
 BENCHMARK(BM_MeasureRotatedSnipedPlate)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_MeasureRotatedRegularPrism(benchmark::State& state) {
+  Bench b(RegularPrism(state.range(1)), Tilted());
+  Measure(state, b);
+}
+BENCHMARK(BM_MeasureRotatedRegularPrism)
+    ->ArgsProduct({{0, 1}, {400, 2000}})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_MeasureRotatedTop(benchmark::State& state) {
   Bench b(TopModel(), Tilted());

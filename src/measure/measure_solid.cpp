@@ -94,12 +94,11 @@ std::optional<RoadFrame> RoadFrameOf(const cad::EntityPtr& solid, const std::arr
   return road;
 }
 
-// Replaces the record's sizes by those of a tighter frame of the solid, when its own geometry
-// offers one; the solid is turned for the search and must be a copy.
-void TightenSizes(Component& c, const cad::EntityPtr& copy, int32_t index, const std::array<cad::Point3, 3>& axes) {
-  const std::optional<RoadFrame> road = RoadFrameOf(copy, axes);
-  if (!road) return;
-  const std::optional<std::array<double, 3>> sizes = FindTighterFrame(copy, *road);
+// Replaces the record's sizes by those of a tighter frame of the solid than the road's (whose box
+// is not tight), when its own geometry offers one; the solid is turned for the search and must
+// be a copy.
+void TightenSizes(Component& c, const cad::EntityPtr& copy, int32_t index, const RoadFrame& road) {
+  const std::optional<std::array<double, 3>> sizes = FindTighterFrame(copy, road);
   if (!sizes) return;
   std::array<double, 3> rounded{};
   for (int k = 0; k < 3; ++k) {
@@ -119,7 +118,7 @@ void TightenAxisAlignedSizes(Component& c, const cad::EntityPtr& solid, int32_t 
   if (!road || FrameBoxIsTight(solid, *road)) return;
   const cad::EntityPtr copy = CopySolidToDbx(c, solid);
   if (!copy) return;
-  TightenSizes(c, copy, index, kWorldAxes);
+  TightenSizes(c, copy, index, *road);  // the copy lies where the solid lies
   runtime::Guard([&] { copy->Delete(); });
 }
 
@@ -189,7 +188,10 @@ void MeasureSolid(Component& c, const cad::EntityPtr& solid, int32_t index, Fram
 
   PovorotSolidCopy(c);
   MeasureAlignedSolid(c, c.vars.CurrentSolid, index);
-  if (search == FrameSearch::kOn && c.vars.CurrentSolid) TightenSizes(c, c.vars.CurrentSolid, index, kTurnedAxes);
+  if (search == FrameSearch::kOn && c.vars.CurrentSolid) {
+    const std::optional<RoadFrame> road = RoadFrameOf(c.vars.CurrentSolid, kTurnedAxes);
+    if (road && !FrameBoxIsTight(c.vars.CurrentSolid, *road)) TightenSizes(c, c.vars.CurrentSolid, index, *road);
+  }
   // Only the copy is deleted; when none could be made, CurrentSolid is empty.
   if (c.vars.CurrentSolid) runtime::Guard([&] { c.vars.CurrentSolid->Delete(); });
 }

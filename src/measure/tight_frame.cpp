@@ -484,15 +484,14 @@ class Search {
 }  // namespace
 
 bool FrameBoxIsTight(const cad::EntityPtr& solid, const RoadFrame& road) {
+  const double roadVolume = road.extents[0] * road.extents[1] * road.extents[2];
+  if (!(roadVolume > 0) || !std::isfinite(roadVolume)) return true;
   double volume = 0;
   if (!runtime::Guard([&] { volume = SolidOf(solid).Volume(); })) return false;
-  const double roadVolume = road.extents[0] * road.extents[1] * road.extents[2];
   return volume > 0 && roadVolume <= volume * (1 + kReplaceRoad);
 }
 
 std::optional<std::array<double, 3>> FindTighterFrame(const cad::EntityPtr& solid, const RoadFrame& road) {
-  const double roadVolume = road.extents[0] * road.extents[1] * road.extents[2];
-  if (!(roadVolume > 0) || !std::isfinite(roadVolume) || FrameBoxIsTight(solid, road)) return std::nullopt;
   Vec pivot{};
   if (!runtime::Guard([&] { pivot = SolidOf(solid).Centroid(); })) return std::nullopt;
   const PrincipalFrame principal = ReadPrincipalFrame(solid);

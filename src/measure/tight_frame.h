@@ -20,12 +20,13 @@ struct RoadFrame {
   std::array<double, 3> extents{};
 };
 
-// The solid's volume leaves no room for a box smaller by more than a millionth than the one on
-// this frame: the search can be skipped. False when the volume cannot be read.
+// The search can be skipped: the road's box has no volume, or the solid's volume leaves no room
+// for a box smaller by more than a millionth than the one on this frame. False when the volume
+// cannot be read.
 bool FrameBoxIsTight(const cad::EntityPtr& solid, const RoadFrame& road);
 
 // Searches frames found from the solid (turned and moved in place, then left in some placement;
-// pass a copy). Returns the extents along a frame whose box is smaller than the road's by more
+// pass a copy) whose road's box FrameBoxIsTight has found not tight. Returns the extents along a frame whose box is smaller than the road's by more
 // than a millionth (or equal to it, with sizes that the tie rule prefers), each extent in the
 // place of the road's axis nearest to its own; nothing when the road's frame holds. Only members
 // of the CAD object model are used: the principal frame, sections and the ends of their curves,

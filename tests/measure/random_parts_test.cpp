@@ -116,6 +116,19 @@ TEST_P(RandomParts, MeasureTheSameInEveryPoseAndNoLooserThanTheOptimalOrientedBo
   }
 }
 
+// A regular prism of many sides: every side's frame ties with the others, more than the search
+// measures, so the whole group is left out and the method's frame stands, the same in every
+// pose.
+TEST(ManySidedPrism, MeasuresTheSameInEveryPose) {
+  std::vector<std::array<double, 2>> outline;
+  for (int k = 0; k < 400; ++k) outline.push_back({100 * std::cos(2 * M_PI * k / 400), 100 * std::sin(2 * M_PI * k / 400)});
+  const simcad::geom::Solid prism = shapes::Extrude(outline, 20);
+  const Sizes drawn = MeasureSorted(prism, {});
+  EXPECT_LE(drawn[0] * drawn[1] * drawn[2], 1.001 * OptimalOrientedBoxVolume(prism));
+  const Sizes turned = MeasureSorted(prism, {{{1, 2, 3, 47}}, {300, -200, 50}});
+  for (int k = 0; k < 3; ++k) EXPECT_NEAR(turned[k], drawn[k], 1e-4 * drawn[2]);
+}
+
 INSTANTIATE_TEST_SUITE_P(Measure, RandomParts, ::testing::ValuesIn(Families()),
                          [](const auto& p) { return std::string(p.param.name); });
 
