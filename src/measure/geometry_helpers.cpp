@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "measure/cad_access.h"
 #include "platform/cad/region.h"
 #include "platform/cad/solid.h"
 #include "platform/runtime/error.h"
@@ -12,6 +13,8 @@
 
 namespace velmora {
 namespace {
+
+using measure_detail::SolidOf;
 
 // The axis index of "X", "Y", "Z", or -1.
 int AxisIndex(std::string_view axis) {
@@ -149,7 +152,7 @@ cad::RegionPtr SectionAcross(const cad::EntityPtr& solid, const cad::Point3& poi
   const auto basis = PlaneBasis(normal);
   cad::RegionPtr region;
   runtime::Guard([&] {
-    region = cad::As<cad::Solid3D>(solid)->SectionSolid(point, VectorAdd(point, basis[0]), VectorAdd(point, basis[1]));
+    region = SolidOf(solid).SectionSolid(point, VectorAdd(point, basis[0]), VectorAdd(point, basis[1]));
   });
   return region;
 }

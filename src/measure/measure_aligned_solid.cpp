@@ -76,8 +76,7 @@ SmallestMoment ReadSmallestMoment(const cad::EntityPtr& solid) {
   if (equal != 1) return result;
   const PrincipalFrame frame = ReadPrincipalFrame(solid);
   if (frame.fromSections || !frame.haveDirections) return result;
-  const cad::Point3 n{frame.directions[3 * unique], frame.directions[3 * unique + 1],
-                      frame.directions[3 * unique + 2]};
+  const cad::Point3 n = DirectionOf(frame, unique);
   if (std::hypot(n[0], n[1]) > 0) result.roundAxis = n;
   return result;
 }

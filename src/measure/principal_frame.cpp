@@ -118,11 +118,11 @@ void SetDirection(PrincipalFrame& f, int k, const cad::Point3& v) {
   for (int j = 0; j < 3; ++j) f.directions[3 * k + j] = v[j];
 }
 
+}  // namespace
+
 cad::Point3 DirectionOf(const PrincipalFrame& f, int k) {
   return {f.directions[3 * k], f.directions[3 * k + 1], f.directions[3 * k + 2]};
 }
-
-}  // namespace
 
 bool EqualToFiveDigits(double a, double b) {
   // Numbers with one five-digit text differ by less than 1e-4 of the larger: most pairs are

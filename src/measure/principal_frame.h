@@ -41,4 +41,7 @@ PrincipalFrame ReadPrincipalFrame(const cad::EntityPtr& solid);
 // moment after it in the CAD's order; (0, 0, 0) when the frame could not be read.
 cad::Point3 FrameAxis(const PrincipalFrame& frame, bool useMin);
 
+// Direction k (0 to 2) of the frame, as read.
+cad::Point3 DirectionOf(const PrincipalFrame& frame, int k);
+
 }  // namespace velmora

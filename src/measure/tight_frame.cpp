@@ -20,7 +20,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 #include <string>
 #include <vector>
 
@@ -371,7 +370,7 @@ class Search {
   // The principal frame first: its box gives the extents along the principal directions, where
   // the end sections are made.
   void MeasurePrincipalFrame(const PrincipalFrame& principal) {
-    principal_ = FrameOf(Direction(principal, 0), Direction(principal, 1));
+    principal_ = FrameOf(DirectionOf(principal, 0), DirectionOf(principal, 1));
     if (principal_) principalBox_ = probe_.Measure(*principal_);
     if (principalBox_) Consider(*principalBox_);
   }
@@ -382,7 +381,7 @@ class Search {
     for (int k = 0; k < 3; ++k) {
       if (!principal.determined[k]) continue;
       // The principal frame's axis k is direction k or its opposite.
-      const Vec a = principal_ ? principal_->axes[k] : Direction(principal, k);
+      const Vec a = principal_ ? principal_->axes[k] : DirectionOf(principal, k);
       std::vector<double> levels{0};
       if (principalBox_ && principalBox_->extents[k] > 0) {
         const double low = principalBox_->low[k];
@@ -450,10 +449,6 @@ class Search {
   }
 
  private:
-  static Vec Direction(const PrincipalFrame& f, int k) {
-    return {f.directions[3 * k], f.directions[3 * k + 1], f.directions[3 * k + 2]};
-  }
-
   void Consider(const FrameBox& box) {
     measured_.push_back(box);
     if (!best_ || Beats(box, *best_)) best_ = box;
