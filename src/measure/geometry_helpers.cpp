@@ -1,4 +1,4 @@
-// Point, vector, bounding-box and section-property helpers of the section refinement.
+// Point, vector, bounding-box and section-property helpers of the measurement.
 #include "measure/geometry_helpers.h"
 
 #include <algorithm>

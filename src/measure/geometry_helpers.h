@@ -1,6 +1,7 @@
 // Small operations on points, vectors and bounding-box corners, and the reading of a section
-// region's properties, on which the section refinement rests. Points and vectors are three
-// doubles (x, y, z); wherever a helper rounds to n decimals it rounds halves to even.
+// region's properties, on which the section refinement, the principal frame and the frame search
+// rest. Points and vectors are three doubles (x, y, z); wherever a helper rounds to n decimals
+// it rounds halves to even.
 #pragma once
 
 #include <array>
