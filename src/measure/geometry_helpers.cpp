@@ -170,4 +170,6 @@ void VisitAndDelete(const cad::RegionPtr& region, const std::function<void(const
   runtime::Guard([&] { region->Delete(); });
 }
 
+bool SameDirection(const cad::Point3& a, const cad::Point3& b) { return std::fabs(VectorDot(a, b)) > 1 - 1e-9; }
+
 }  // namespace velmora

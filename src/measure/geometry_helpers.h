@@ -60,6 +60,8 @@ cad::Point3 VectorScaled(const cad::Point3& v, double factor);
 double VectorLength(const cad::Point3& v);
 // v divided by its length; nothing for a zero or non-finite vector.
 std::optional<cad::Point3> UnitVector(const cad::Point3& v);
+// Two unit vectors along one line, either way (|cos| above 1 - 1e-9).
+bool SameDirection(const cad::Point3& a, const cad::Point3& b);
 // Two unit vectors perpendicular to the unit normal and to each other, normal x first = second.
 std::array<cad::Point3, 2> PlaneBasis(const cad::Point3& normal);
 

@@ -19,8 +19,6 @@ namespace {
 using measure_detail::Deref;
 using measure_detail::SolidOf;
 
-// Directions closer than this (|cos| above 1 - kParallel) count as one.
-constexpr double kParallel = 1e-9;
 // Section areas within this fraction count as equal when a cube's first axis is chosen.
 constexpr double kEqualArea = 1e-9;
 
@@ -98,7 +96,7 @@ std::optional<cad::Point3> FirstAxisOfThreeEqual(const cad::EntityPtr& solid, co
     const std::optional<cad::Point3> n = UnitVector(VectorCross(*e, d.direction));
     if (!n) continue;
     bool known = false;
-    for (const cad::Point3& m : candidates) known = known || std::fabs(VectorDot(*n, m)) > 1 - kParallel;
+    for (const cad::Point3& m : candidates) known = known || SameDirection(*n, m);
     if (!known) candidates.push_back(*n);
   }
   std::optional<cad::Point3> best;

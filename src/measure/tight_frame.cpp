@@ -39,8 +39,6 @@ using Vec = cad::Point3;
 // A rotation as its rows: row k is the home direction that the rotation turns onto world axis k.
 using Rows = std::array<Vec, 3>;
 
-// Directions whose |cos| is within this of 1 are one.
-constexpr double kSameDirection = 1e-9;
 // The end sections lie this fraction of the extent inside the solid's ends.
 constexpr double kEndInset = 1e-3;
 // A frame replaces the road's only when its box is smaller by more than this fraction.
@@ -58,7 +56,6 @@ constexpr size_t kMostLines = 1000;
 constexpr size_t kMostNormals = 8;
 constexpr size_t kMostBoxes = 16;
 
-bool SameDirection(const Vec& a, const Vec& b) { return std::fabs(VectorDot(a, b)) > 1 - kSameDirection; }
 
 Vec Times(const Rows& r, const Vec& v) { return {VectorDot(r[0], v), VectorDot(r[1], v), VectorDot(r[2], v)}; }
 
