@@ -57,21 +57,15 @@ runtime::Variant ReadIniString(Component& c, const std::string& FileName,
                                const std::string& Section, const std::string& Key,
                                const std::string& Default) {
   win::Services& services = *c.platform.win;
-  // The default as it comes back: cut to what the buffer holds. The profile function drops its
-  // trailing blanks, so a default that ends in one is given back from here when the key is
-  // missing.
-  const std::string fallback = runtime::Left(Default, kReadBufferSize - 1);
+  // One read with the probe as its default tells a missing key; the default then comes back
+  // from here, cut to what the buffer holds and with its trailing blanks (which the profile
+  // function would drop).
   std::string buffer;
-  int32_t n =
-      services.GetPrivateProfileString(Section, Key, fallback, buffer, kReadBufferSize, FileName);
-  if (fallback.ends_with(' ')) {
-    std::string probe;
-    services.GetPrivateProfileString(Section, Key, kMissingKeyProbe, probe, kReadBufferSize,
-                                     FileName);
-    if (probe == kMissingKeyProbe) {
-      buffer = fallback;
-      n = runtime::Len(fallback);
-    }
+  int32_t n = services.GetPrivateProfileString(Section, Key, kMissingKeyProbe, buffer,
+                                               kReadBufferSize, FileName);
+  if (buffer == kMissingKeyProbe) {
+    buffer = runtime::Left(Default, kReadBufferSize - 1);
+    n = runtime::Len(buffer);
   }
   if (n > 0) return runtime::Variant(std::move(buffer));
   return runtime::Variant();

@@ -15,7 +15,6 @@ namespace velmora::fill {
 
 namespace {
 
-constexpr double kMm3PerM3 = 1e9;
 constexpr double kMm2PerM2 = 1e6;
 
 // Writes one cell; a write that fails is skipped.
@@ -152,8 +151,7 @@ double VolumeKeyMm3(double mm3) {
 }
 
 double Mm3PerCubicUnit(const Units& units) {
-  const double k = MmPerUnit(units);
-  return k * k * k;
+  return units.volumeFactor > 0 ? units.volumeFactor : 1;
 }
 
 bool EqualPair(Component& c, const Units& units, const Sizes& s, double& across,

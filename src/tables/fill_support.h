@@ -15,6 +15,9 @@
 
 namespace velmora::fill {
 
+// Cubic millimetres in a cubic metre.
+inline constexpr double kMm3PerM3 = 1e9;
+
 // ---- settings
 
 // The settings dialog's unit options, read once when a fill starts.

@@ -1,6 +1,7 @@
 // The custom kind by volume: solids whose volume agrees with that of an entry of the chosen
 // user list, named after the entry and shown with their own sizes.
 #include <string>
+#include <vector>
 
 #include "tables/fill_support.h"
 #include "tables/fills.h"
@@ -29,9 +30,14 @@ void FillTableObiem(Component& c) {
        col.ObiemColMaxZ, col.ObiemColCentrMassX, col.ObiemColCentrMassY, col.ObiemColCentrMassZ}};
 
   // A listed volume is written in cubic drawing units, as the shown one is; both are compared
-  // as cubic millimetres (a typed value never equals a measured double exactly).
+  // as cubic millimetres, by the test the merge takes. The list's keys are made once.
   const fill::Units units = fill::ReadUnits(c);
   const double toMm3 = fill::Mm3PerCubicUnit(units);
+  std::vector<double> listKeys(static_cast<size_t>(m) + 1);
+  for (int32_t j = 1; j <= m; ++j) {
+    const size_t at = static_cast<size_t>(j);
+    listKeys[at] = fill::VolumeKeyMm3(list[at].Volume * toMm3);
+  }
   double shown = 0;   // the shown volume, drawing units cubed: what matches
   double volume = 0;  // the volume for computing, drawing units cubed
   auto writeRow = [&](const fill::Row& row) {
@@ -42,7 +48,7 @@ void FillTableObiem(Component& c) {
     const double shownKey = fill::VolumeKeyMm3(shown * toMm3);
     const UserSolidObiem* match = nullptr;
     for (int32_t j = 1; j <= m && match == nullptr; ++j) {
-      if (fill::VolumeKeyMm3(list[static_cast<size_t>(j)].Volume * toMm3) == shownKey) {
+      if (listKeys[static_cast<size_t>(j)] == shownKey) {
         match = &list[static_cast<size_t>(j)];
       }
     }

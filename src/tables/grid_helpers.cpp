@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -77,7 +76,6 @@ class SortKeys {
     head_.push_back({Packed(key, 0), Packed(key, 8)});
     at_.push_back(static_cast<uint32_t>(at));
     size_.push_back(static_cast<uint32_t>(key.size()));
-    hash_.push_back(std::hash<std::string>{}(*text));
     row_.push_back(row);
   }
 
@@ -92,13 +90,13 @@ class SortKeys {
     std::stable_sort(texts_.begin(), texts_.end(),
                      [&](uint32_t a, uint32_t b) { return ordered(CompareKeys(a, b)); });
     // Texts equal naturally rank as the grid's own sort ranks them: without regard to case
-    // ("a01" before "a1"). Only a run that holds different texts needs it; texts of one key
-    // and one hash count as the same text (their order among themselves is all it changes).
+    // ("a01" before "a1"). Only a run that holds different texts needs it: in a run of one
+    // text the tie-break would change nothing.
     for (auto run = texts_.begin(); run != texts_.end();) {
       auto end = run + 1;
       bool alike = true;
       for (; end != texts_.end() && CompareKeys(*end, *run) == 0; ++end) {
-        alike = alike && hash_[*end] == hash_[*run];
+        alike = alike && Text(row_[*end]) == Text(row_[*run]);
       }
       if (!alike) {
         std::stable_sort(run, end, [&](uint32_t a, uint32_t b) {
@@ -174,7 +172,6 @@ class SortKeys {
   std::vector<std::array<uint64_t, 2>> head_;
   std::vector<uint32_t> at_;
   std::vector<uint32_t> size_;
-  std::vector<size_t> hash_;
   std::vector<int32_t> row_;
   std::string buffer_;
 };

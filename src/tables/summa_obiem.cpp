@@ -16,9 +16,8 @@ MergeColumns ColumnsObiem(Component& c, const ResultTableColumns& k) {
   m.keyNumbers = {k.ObiemColObiem};
   // The volume cell holds cubic drawing units, or cubic metres with Check_ObiemM3 (to the
   // five decimals shown).
-  constexpr double kMm3PerM3 = 1e9;
   const fill::Units units = fill::ReadUnits(c);
-  const double toMm3 = units.volumeInM3 ? kMm3PerM3 : fill::Mm3PerCubicUnit(units);
+  const double toMm3 = units.volumeInM3 ? fill::kMm3PerM3 : fill::Mm3PerCubicUnit(units);
   m.keyNumberForm = [toMm3](double volume) { return fill::VolumeKeyMm3(volume * toMm3); };
   m.mass = k.ObiemColMassa;
   m.quantity = k.ObiemColKolvo;
