@@ -362,14 +362,17 @@ void Session::Stop() {
   Report();
   const std::string problem =
       SettingsProblem(component_.vars.SettingsFolder, component_.vars.SettingsIniPath);
+  // Each settings file not saved is said on the output and kept as an error of the run.
+  const auto notSaved = [this](const std::string& why) {
+    out_ << "settings: not saved: " << Printable(why) << "\n";
+    stopErrors_.push_back("settings: not saved: " + why);
+  };
   if (settingsUnusable_ || !problem.empty()) {
-    out_ << "settings: not saved: "
-         << Printable(problem.empty() ? "the settings folder was not usable at the start" : problem)
-         << "\n";
+    notSaved(problem.empty() ? "the settings folder was not usable at the start" : problem);
     return;
   }
   // Settings files the run could not write (read-only, say), each once, naming the file.
-  for (const std::string& error : win_.ProfileWriteErrors()) out_ << "settings: not saved: " << Printable(error) << "\n";
+  for (const std::string& error : win_.ProfileWriteErrors()) notSaved(error);
 }
 
 namespace {
@@ -800,7 +803,9 @@ int RunChecked(const std::vector<std::string>& args, std::ostream& out, std::ost
   std::vector<std::string> errors;
   try {
     session->Stop();
-    errors = session->SaveResults();
+    errors = session->StopErrors();
+    const std::vector<std::string> saveErrors = session->SaveResults();
+    errors.insert(errors.end(), saveErrors.begin(), saveErrors.end());
   } catch (...) {
     session->DiscardWorkbooks();
     throw;
