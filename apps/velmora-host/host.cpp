@@ -827,7 +827,7 @@ int RunHost(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     err << "velmora-host: out of memory\n";
   } catch (const std::exception& e) {
     out.flush();
-    err << "velmora-host: the run failed: " << e.what() << "\n";
+    err << "velmora-host: the run failed: " << Printable(e.what()) << "\n";
   } catch (...) {
     out.flush();
     err << "velmora-host: the run failed with an unknown fault\n";
