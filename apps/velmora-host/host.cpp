@@ -280,10 +280,10 @@ Session::Session(const Options& options, std::ostream& out, std::ostream& err)
   cad_.GetSession()->observer = this;
   cad_.User().onUnanswered = [this](const simcad::PromptRecord& prompt) {
     Report();
-    std::string text;
-    for (char ch : prompt.prompt) text += ch == '\r' || ch == '\n' ? ' ' : ch;
-    const size_t b = text.find_first_not_of(' '), e = text.find_last_not_of(' ');
-    text = b == std::string::npos ? std::string() : text.substr(b, e - b + 1);
+    // Blanks and line breaks at the ends only; a line break inside is printed as one.
+    std::string_view text = prompt.prompt;
+    const size_t b = text.find_first_not_of(" \r\n"), e = text.find_last_not_of(" \r\n");
+    text = b == std::string_view::npos ? std::string_view() : text.substr(b, e - b + 1);
     out_ << "cad: prompt \"" << Printable(text) << "\" cancelled\n";
   };
   if (options.progress) forms_.onPump = [this] { WatchProgress(); };
