@@ -93,7 +93,6 @@ class Session : private simcad::DisplayObserver {
   void ReportDialogs();
   // After ZbxGetPutPapkaINI: says when the settings folder or file is unusable.
   void CheckSettingsFolder();
-  bool SettingsFileUsable() const;
   // The progress window's count, once per tenth of a loop, on the error stream.
   void WatchProgress();
 
