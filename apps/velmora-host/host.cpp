@@ -784,11 +784,14 @@ int RunChecked(const std::vector<std::string>& args, std::ostream& out, std::ost
   }
   // The line that stopped the script, if one did.
   std::optional<std::string> stoppedBy;
+  // Lives until the end of the run: actions scheduled with `after` hold it, and the stop and
+  // the saves may still pump.
+  std::optional<ScriptRunner> runner;
   try {
     session->Start();
-    ScriptRunner runner(*session);
+    runner.emplace(*session);
     for (const Command& command : commands) {
-      runner.Run(command);
+      runner->Run(command);
       if (session->Stopped()) break;
     }
   } catch (const UsageError& e) {
