@@ -553,10 +553,8 @@ bool FilterShows(const std::string& patterns, const std::string& path) {
   size_t start = 0;
   for (;;) {
     const size_t semicolon = patterns.find(';', start);
-    std::string_view pattern = std::string_view(patterns).substr(
-        start, semicolon == std::string::npos ? std::string::npos : semicolon - start);
-    while (!pattern.empty() && pattern.front() == ' ') pattern.remove_prefix(1);
-    while (!pattern.empty() && pattern.back() == ' ') pattern.remove_suffix(1);
+    const std::string pattern = runtime::Trim(std::string_view(patterns).substr(
+        start, semicolon == std::string::npos ? std::string::npos : semicolon - start));
     if (!pattern.empty() && MatchesPattern(name, pattern)) return true;
     if (semicolon == std::string::npos) return false;
     start = semicolon + 1;
