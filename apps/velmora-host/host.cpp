@@ -280,10 +280,10 @@ Session::Session(const Options& options, std::ostream& out, std::ostream& err)
   cad_.GetSession()->observer = this;
   cad_.User().onUnanswered = [this](const simcad::PromptRecord& prompt) {
     Report();
-    std::string text;
-    for (char ch : prompt.prompt) text += ch == '\r' || ch == '\n' ? ' ' : ch;
-    const size_t b = text.find_first_not_of(' '), e = text.find_last_not_of(' ');
-    text = b == std::string::npos ? std::string() : text.substr(b, e - b + 1);
+    // Blanks and line breaks at the ends only; a line break inside is printed as one.
+    std::string_view text = prompt.prompt;
+    const size_t b = text.find_first_not_of(" \r\n"), e = text.find_last_not_of(" \r\n");
+    text = b == std::string_view::npos ? std::string_view() : text.substr(b, e - b + 1);
     out_ << "cad: prompt \"" << Printable(text) << "\" cancelled\n";
   };
   if (options.progress) forms_.onPump = [this] { WatchProgress(); };
@@ -362,14 +362,17 @@ void Session::Stop() {
   Report();
   const std::string problem =
       SettingsProblem(component_.vars.SettingsFolder, component_.vars.SettingsIniPath);
+  // Each settings file not saved is said on the output and kept as an error of the run.
+  const auto notSaved = [this](const std::string& why) {
+    out_ << "settings: not saved: " << Printable(why) << "\n";
+    stopErrors_.push_back("settings: not saved: " + why);
+  };
   if (settingsUnusable_ || !problem.empty()) {
-    out_ << "settings: not saved: "
-         << Printable(problem.empty() ? "the settings folder was not usable at the start" : problem)
-         << "\n";
+    notSaved(problem.empty() ? "the settings folder was not usable at the start" : problem);
     return;
   }
   // Settings files the run could not write (read-only, say), each once, naming the file.
-  for (const std::string& error : win_.ProfileWriteErrors()) out_ << "settings: not saved: " << Printable(error) << "\n";
+  for (const std::string& error : win_.ProfileWriteErrors()) notSaved(error);
 }
 
 namespace {
@@ -550,10 +553,8 @@ bool FilterShows(const std::string& patterns, const std::string& path) {
   size_t start = 0;
   for (;;) {
     const size_t semicolon = patterns.find(';', start);
-    std::string_view pattern = std::string_view(patterns).substr(
-        start, semicolon == std::string::npos ? std::string::npos : semicolon - start);
-    while (!pattern.empty() && pattern.front() == ' ') pattern.remove_prefix(1);
-    while (!pattern.empty() && pattern.back() == ' ') pattern.remove_suffix(1);
+    const std::string pattern = runtime::Trim(std::string_view(patterns).substr(
+        start, semicolon == std::string::npos ? std::string::npos : semicolon - start));
     if (!pattern.empty() && MatchesPattern(name, pattern)) return true;
     if (semicolon == std::string::npos) return false;
     start = semicolon + 1;
@@ -781,11 +782,14 @@ int RunChecked(const std::vector<std::string>& args, std::ostream& out, std::ost
   }
   // The line that stopped the script, if one did.
   std::optional<std::string> stoppedBy;
+  // Lives until the end of the run: actions scheduled with `after` hold it, and the stop and
+  // the saves may still pump.
+  std::optional<ScriptRunner> runner;
   try {
     session->Start();
-    ScriptRunner runner(*session);
+    runner.emplace(*session);
     for (const Command& command : commands) {
-      runner.Run(command);
+      runner->Run(command);
       if (session->Stopped()) break;
     }
   } catch (const UsageError& e) {
@@ -800,7 +804,9 @@ int RunChecked(const std::vector<std::string>& args, std::ostream& out, std::ost
   std::vector<std::string> errors;
   try {
     session->Stop();
-    errors = session->SaveResults();
+    errors = session->StopErrors();
+    const std::vector<std::string> saveErrors = session->SaveResults();
+    errors.insert(errors.end(), saveErrors.begin(), saveErrors.end());
   } catch (...) {
     session->DiscardWorkbooks();
     throw;
@@ -822,7 +828,7 @@ int RunHost(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     err << "velmora-host: out of memory\n";
   } catch (const std::exception& e) {
     out.flush();
-    err << "velmora-host: the run failed: " << e.what() << "\n";
+    err << "velmora-host: the run failed: " << Printable(e.what()) << "\n";
   } catch (...) {
     out.flush();
     err << "velmora-host: the run failed with an unknown fault\n";

@@ -1,6 +1,8 @@
 // The one-line, control-free form of outside text in the host's output.
 #include "printable.h"
 
+#include "platform/runtime/text.h"
+
 namespace velmora::host {
 
 namespace {
@@ -10,32 +12,6 @@ constexpr char kHex[] = "0123456789abcdef";
 void AppendHex(std::string& out, const char* prefix, unsigned value, int digits) {
   out += prefix;
   for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4) out += kHex[(value >> shift) & 0xF];
-}
-
-// The length of the valid UTF-8 sequence that starts at text[i], or 0 when none does.
-size_t SequenceLength(std::string_view text, size_t i) {
-  const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
-  const unsigned lead = byte(i);
-  size_t length = 0;
-  unsigned minimum = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2, minimum = 0x80;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3, minimum = 0x800;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4, minimum = 0x10000;
-  } else {
-    return 0;
-  }
-  if (i + length > text.size()) return 0;
-  unsigned code = lead & (0x7F >> length);
-  for (size_t k = 1; k < length; ++k) {
-    if ((byte(i + k) & 0xC0) != 0x80) return 0;
-    code = (code << 6) | (byte(i + k) & 0x3F);
-  }
-  // Overlong forms, surrogates and code points past U+10FFFF are not UTF-8.
-  if (code < minimum || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) return 0;
-  return length;
 }
 
 }  // namespace
@@ -74,7 +50,7 @@ std::string Printable(std::string_view text) {
       ++i;
       continue;
     }
-    const size_t length = SequenceLength(text, i);
+    const size_t length = runtime::Utf8SequenceLength(text, i);
     if (length == 0) {
       AppendHex(out, "\\x", ch, 2);
       ++i;

@@ -42,6 +42,8 @@ class Session : private simcad::DisplayObserver {
   // ZbxStop, once; says so when the settings could not be saved.
   void Stop();
   bool Stopped() const { return stopped_; }
+  // The settings the stop could not save ("settings: not saved: ..."), none when all were.
+  const std::vector<std::string>& StopErrors() const { return stopErrors_; }
   // After the stop: the workbooks left open, the drawing and the picture (--view) saved into
   // the output folder, each with its line, saved or not; a failed save does not keep the
   // others from being tried. Gives the errors of those that were not saved ("option --out:
@@ -91,7 +93,6 @@ class Session : private simcad::DisplayObserver {
   void ReportDialogs();
   // After ZbxGetPutPapkaINI: says when the settings folder or file is unusable.
   void CheckSettingsFolder();
-  bool SettingsFileUsable() const;
   // The progress window's count, once per tenth of a loop, on the error stream.
   void WatchProgress();
 
@@ -111,6 +112,8 @@ class Session : private simcad::DisplayObserver {
   std::filesystem::path freshAppData_;
   // The settings folder could not be used at start: said again at the stop.
   bool settingsUnusable_ = false;
+  // What the stop could not save, for the run's errors.
+  std::vector<std::string> stopErrors_;
 
   size_t boxesReported_ = 0;
   size_t shellsReported_ = 0;

@@ -59,7 +59,9 @@ TEST(RunEnd, ASettingsFolderThatCannotBeMadeIsSaidAtStartAndAtStop) {
   const std::string folder = (appData / "Korvane").string();
   HostRun run(kTwoBoxes, "click OknoZolvex.Check_SummStroki\nstop",
               {"--appdata", appData.Path().string()});
-  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_EQ(run.status, host::kExitUsage) << run.err;
+  EXPECT_EQ(run.err, "velmora-host: settings: not saved: " + folder +
+                         " is not a folder (a file is in its place)\n");
   const std::vector<std::string> lines = run.Lines();
   ASSERT_GE(lines.size(), 2u);
   EXPECT_EQ(lines.front(), "settings: " + folder +
@@ -69,6 +71,7 @@ TEST(RunEnd, ASettingsFolderThatCannotBeMadeIsSaidAtStartAndAtStop) {
       run.Count("settings: not saved: " + folder + " is not a folder (a file is in its place)"), 1u)
       << run.out;
   HostRun usable(kTwoBoxes, "stop");
+  EXPECT_EQ(usable.status, 0) << usable.err;
   EXPECT_TRUE(usable.LinesStartingWith("settings: ").empty()) << usable.out;
 }
 
@@ -81,7 +84,8 @@ TEST(RunEnd, ASettingsFileThatCannotBeWrittenIsSaidAtStop) {
   fs::permissions(file, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                   fs::perm_options::remove);
   HostRun run(kTwoBoxes, "click OknoZolvex.Option_TipObject(2)\nstop", {"--appdata", appData.Path().string()});
-  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_EQ(run.status, host::kExitUsage) << run.err;
+  EXPECT_EQ(run.err, "velmora-host: settings: not saved: " + file.string() + ": the file is read-only\n");
   EXPECT_EQ(run.LinesStartingWith("settings: "),
             std::vector<std::string>{"settings: not saved: " + file.string() + ": the file is read-only"})
       << run.out;

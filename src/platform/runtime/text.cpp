@@ -177,6 +177,11 @@ bool IsValidUtf8(std::string_view text) {
   return true;
 }
 
+size_t Utf8SequenceLength(std::string_view text, size_t at) {
+  size_t valid = 0;
+  return Utf8SequenceAt(text, at, valid);
+}
+
 std::string ToValidUtf8(std::string_view text) {
   if (IsValidUtf8(text)) return std::string(text);
   std::string out;

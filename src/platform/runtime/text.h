@@ -18,6 +18,9 @@ std::string Utf16ToUtf8(std::u16string_view text);
 // maximal ill-formed subsequence becomes one U+FFFD, as ICU and the WHATWG decoder do.
 bool IsValidUtf8(std::string_view text);
 std::string ToValidUtf8(std::string_view text);
+// The length of the well-formed UTF-8 sequence that starts at text[at] (1 for ASCII), or 0 when
+// none starts there.
+size_t Utf8SequenceLength(std::string_view text, size_t at);
 
 // Compares with full case folding, then by code point: -1, 0 or 1.
 int CompareNoCase(std::string_view a, std::string_view b);
