@@ -119,7 +119,7 @@ Result<Region> SectionOf(const Solid& solid, const Solid::Impl& impl, const Vec3
 struct StepTextFacts;
 // The shape of a STEP text that passed CheckStepText, read and transferred by the kernel (kernel
 // code: call it inside Guarded). kReadFailed, naming the line of the entity, where the kernel
-// cannot read an entity or the file's length unit takes its numbers to kMaxStepNumber mm or
+// cannot read an entity or the file's length unit takes its numbers to kMaxMagnitude mm or
 // beyond; kUnsoundSolid where a solid of the file does not come out a solid. `name` names the
 // file in an error.
 Result<TopoDS_Shape> ShapeOfStepText(std::string_view text, const StepTextFacts& facts, const std::string& name);

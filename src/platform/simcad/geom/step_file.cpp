@@ -38,6 +38,7 @@
 #include <streambuf>
 #include <vector>
 
+#include "platform/simcad/geom/magnitude.h"
 #include "platform/simcad/geom/shape_impl.h"
 #include "platform/simcad/geom/step_text_check.h"
 
@@ -78,7 +79,7 @@ std::optional<std::string> ReadFault(const StepData_StepModel& model, std::strin
   return std::nullopt;
 }
 
-// A length unit that takes the file's numbers to kMaxStepNumber mm or beyond (a unit of
+// A length unit that takes the file's numbers to kMaxMagnitude mm or beyond (a unit of
 // kilometres or one defined as 1e10 metres), as the kernel works the unit out.
 std::optional<std::string> UnitFault(const StepData_StepModel& model, std::string_view text, double largest) {
   for (Standard_Integer i = 1; i <= model.NbEntities(); ++i) {
@@ -87,11 +88,11 @@ std::optional<std::string> UnitFault(const StepData_StepModel& model, std::strin
     STEPConstruct_UnitContext context;
     if (context.ComputeFactors(unit) != 0 || !context.LengthDone()) continue;
     const double millimetres = context.LengthFactor();
-    if (std::isfinite(millimetres) && largest * millimetres < kMaxStepNumber) continue;
+    if (std::isfinite(millimetres) && largest * millimetres < kMaxMagnitude) continue;
     std::ostringstream what;
     what.imbue(std::locale::classic());
     what << "a length unit of " << millimetres << " mm, which takes the file's largest number (" << largest
-         << ") to 1e11 mm or beyond";
+         << ") to " << kMaxMagnitudeText << " mm or beyond";
     return StepEntityFault(text, static_cast<uint32_t>(model.IdentLabel(unit)), what.str());
   }
   return std::nullopt;

@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/simcad/geom/magnitude.h"
+
 namespace simcad::geom {
 namespace {
 
@@ -231,7 +233,7 @@ class Checker {
   }
 
   // A whole number (digits with an optional sign) within 32 bits, or a real one: digits, a full
-  // stop, digits, and an exponent "E" with digits, finite and below kMaxStepNumber.
+  // stop, digits, and an exponent "E" with digits, finite and below kMaxMagnitude.
   void Number() {
     const size_t start = pos_;
     while (pos_ < text_.size() && !IsDelimiter(text_[pos_])) ++pos_;
@@ -275,8 +277,9 @@ class Checker {
       FailAt(start, "a number beyond any double: " + Quoted(token));
     }
     if (error != std::errc() || !std::isfinite(x)) FailAt(start, "expected a number, not " + Quoted(token));
-    if (std::abs(x) >= kMaxStepNumber) {
-      FailAt(start, "a number out of range: " + Quoted(token) + " (numbers stay below 1e11 in magnitude)");
+    if (std::abs(x) >= kMaxMagnitude) {
+      FailAt(start, "a number out of range: " + Quoted(token) + " (numbers stay below " + std::string(kMaxMagnitudeText) +
+                        " in magnitude)");
     }
     largest_ = std::max(largest_, std::abs(x));
   }
