@@ -29,6 +29,10 @@ namespace simcad::geom {
 // messages to the standard output, in colour and with text from the files it reads.
 void QuietKernel();
 
+// A message of the kernel (which may quote the file it reads) in printable ASCII, cut short at
+// 200 characters, each other byte a "?"; empty for none.
+std::string KernelMessage(const char* message);
+
 // Runs kernel code that returns a Result<T> (or a T): a kernel exception becomes kKernelFailure
 // and an allocation failure kOutOfMemory, so that no exception of the kernel leaves it. Every
 // use of the kernel passes here first, so the kernel is quiet from its first use on.
@@ -38,9 +42,8 @@ Result<T> Guarded(const std::string& what, F&& body) {
   try {
     return body();
   } catch (const Standard_Failure& failure) {
-    const char* message = failure.GetMessageString();
-    return {Status::kKernelFailure,
-            what + ": " + failure.DynamicType()->Name() + (message != nullptr && *message ? std::string(" ") + message : "")};
+    const std::string message = KernelMessage(failure.GetMessageString());
+    return {Status::kKernelFailure, what + ": " + failure.DynamicType()->Name() + (message.empty() ? "" : " " + message)};
   } catch (const std::bad_alloc&) {
     return {Status::kOutOfMemory, what};
   }

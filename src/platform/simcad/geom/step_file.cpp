@@ -59,15 +59,6 @@ class TextBuffer : public std::streambuf {
   }
 };
 
-// A message of the kernel in printable ASCII, cut short.
-std::string KernelMessage(const char* message) {
-  std::string out;
-  for (const char* c = message; c != nullptr && *c != '\0' && out.size() < 200; ++c) {
-    out += (*c >= 0x20 && *c < 0x7f) ? *c : '?';
-  }
-  return out;
-}
-
 // The first fail the kernel's parser recorded on an entity. Those it records on the header (a
 // field of the file's name left empty as "$") are let be: the header holds no geometry.
 std::optional<std::string> ReadFault(const StepData_StepModel& model, std::string_view text) {
