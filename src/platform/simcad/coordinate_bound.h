@@ -9,21 +9,19 @@
 #include <string>
 
 #include "platform/simcad/errors.h"
+#include "platform/simcad/geom/magnitude.h"
 
 namespace simcad {
 
-// A double holds 15 significant decimal digits exactly; the four decimals that coordinates and
-// sizes are kept to leave 11 before the point. Beyond it a box far from the origin loses its
-// thickness (30 x 20 x 10 at 1e20 measures 30 x 0 x 10), and far enough out (1e300) the kernel
-// does not finish.
-inline constexpr double kMaxMagnitude = 1e11;
+// The bound of geom/magnitude.h, which says why it is where it is.
+inline constexpr double kMaxMagnitude = geom::kMaxMagnitude;
 
 // Not a NaN, not infinite, below the bound.
 inline bool WithinMagnitude(double d) { return std::abs(d) < kMaxMagnitude; }
 
 // kErrInvalidArgument: `what` lies beyond the bound.
 [[noreturn]] inline void BeyondMagnitude(const std::string& what) {
-  BadArgument(what + " out of range: coordinates and sizes stay below 1e11 in magnitude");
+  BadArgument(what + " out of range: " + geom::MagnitudeRule());
 }
 
 // BeyondMagnitude unless every number lies within the bound.

@@ -75,7 +75,7 @@ class Reader {
 };
 
 // Coordinates and sizes stay below kMaxMagnitude (coordinate_bound.h).
-const char* const kBeyondMagnitude = "out of range: coordinates and sizes stay below 1e11 in magnitude";
+const std::string kBeyondMagnitude = "out of range: " + geom::MagnitudeRule();
 
 // A whole number of the file; nullopt for anything else, and for an unsigned value above the
 // int64_t range, which get<int64_t>() would wrap to a negative number.

@@ -174,6 +174,22 @@ TEST(SolidText, EdgesAndFacesThatRunRoundMoreThanTwiceAreRefused) {
   EXPECT_TRUE(twice.Ok()) << twice.Message();
 }
 
+// Far out a double no longer keeps a box's thickness: the box moved by 1e20 read and measured
+// 4000 instead of 6000 (its 10 along X lost). A solid reaching 1e11 is refused; at 1e10 it reads
+// and measures as the box.
+TEST(SolidText, ASolidReachingTheCoordinateBoundIsRefused) {
+  const auto moved = [](const char* x) {
+    return Replaced(Replaced(BoxText(), "Locations 0\n", std::string("Locations 1\n1\n1 0 0 ") + x + "\n0 1 0 0\n0 0 1 0\n"),
+                    "\n+1 0", "\n+1 1");
+  };
+  const auto far = Solid::FromBrepText(moved("1e20"));
+  EXPECT_EQ(far.GetStatus(), Status::kUnsoundSolid);
+  EXPECT_EQ(far.Message(), "solid text: out of range: coordinates and sizes stay below 1e11 in magnitude");
+  const auto near = Solid::FromBrepText(moved("1e10"));
+  ASSERT_TRUE(near.Ok()) << near.Message();
+  EXPECT_NEAR(near->Mass()->volume, 6000, 1e-6);
+}
+
 // In a file, the solid at fault is named by its place among the file's solids.
 TEST(SolidFile, AnOpenShellIsRefusedNamingTheFileAndTheSolid) {
   const auto folder = std::filesystem::temp_directory_path() / "simcad_geom_open_shell";

@@ -6,6 +6,7 @@
 
 #include "geom_test_support.h"
 #include "platform/simcad/geom/profile_check.h"
+#include "platform/simcad/geom/shape_impl.h"
 
 // The kernel's STEP reader leaks a few objects of its one-time set-up, and the kernel is built
 // without frame pointers, so the leak checker of sanitizer builds sees only the kernel's
@@ -235,6 +236,16 @@ TEST(Solid, CopiesShareTheShapeAndStayUnchangedByMotions) {
   testing::ExpectVecNear(box.Mass()->centroid, {15, 10, 5}, 0);
   testing::ExpectVecNear(copy.BoundingBox()->min, {0, 0, 0}, 0);
   testing::ExpectVecNear(moved.Mass()->centroid, {20, 10, 5}, 1e-12);
+}
+
+// A kernel exception becomes kKernelFailure with the kernel's message in printable ASCII, cut
+// short: the message may quote the file read, terminal escapes and all.
+TEST(KernelFailure, ItsMessageReachesTheStatusPrintableAndCutShort) {
+  const auto failed = Guarded<int>("reading", []() -> int {
+    throw Standard_Failure(("bad \x1b[31mpart\n" + std::string(300, 'x')).c_str());
+  });
+  EXPECT_EQ(failed.GetStatus(), Status::kKernelFailure);
+  EXPECT_EQ(failed.Message(), "reading: Standard_Failure bad ?[31mpart?" + std::string(186, 'x'));
 }
 
 }  // namespace

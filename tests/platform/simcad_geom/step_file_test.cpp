@@ -143,6 +143,29 @@ INSTANTIATE_TEST_SUITE_P(
         HostileStep{"AssemblyThatHoldsItself",
                     [] { return Replaced(Fixture(), "NEXT_ASSEMBLY_USAGE_OCCURRENCE('1','','',#5,#31,$)", "NEXT_ASSEMBLY_USAGE_OCCURRENCE('1','','',#5,#5,$)"); },
                     "line 16, #5: an assembly that holds itself"},
+        HostileStep{"AssemblyThatHoldsItsAssembly",
+                    [] { return Replaced(Fixture(), "ENDSEC;\nEND-ISO", "#9000 = NEXT_ASSEMBLY_USAGE_OCCURRENCE('2','','',#31,#5,$);\nENDSEC;\nEND-ISO"); },
+                    "line 47, #31: an assembly that holds #5, which holds it"},
+        // The kernel's checks and transfer follow references recursively: round a cycle for
+        // ever, and down a long chain out of stack.
+        HostileStep{"ReferenceToItself", [] { return Replaced(Fixture(), "VERTEX_POINT('',#45)", "VERTEX_POINT('',#44)"); },
+                    "line 61, #44: a reference to itself"},
+        HostileStep{"ReferencesRoundACycle",
+                    [] {
+                      return Replaced(Replaced(Fixture(), "VERTEX_POINT('',#45)", "VERTEX_POINT('',#9000)"),
+                                      "ENDSEC;\nEND-ISO", "#9000 = VERTEX_POINT('',#44);\nENDSEC;\nEND-ISO");
+                    },
+                    "line 587, #9000: a reference to #44, which refers back to it"},
+        HostileStep{"ReferencesNestedTooDeep",
+                    [] {
+                      std::string chain;
+                      for (int k = 1; k <= 1000; ++k) {
+                        chain += "#" + std::to_string(200000 + k) + " = VERTEX_POINT('',#" + std::to_string(200001 + k) + ");\n";
+                      }
+                      chain += "#201001 = CARTESIAN_POINT('',(0.,0.,0.));\n";
+                      return Replaced(Fixture(), "ENDSEC;\nEND-ISO", chain + "ENDSEC;\nEND-ISO");
+                    },
+                    "line 587, #200001: references nested more than 1000 deep (each entity naming the next)"},
         HostileStep{"KeywordInSmallLetters", [] { return Replaced(Fixture(), "CARTESIAN_POINT('',(0.,0.,0.))", "cartesian_point('',(0.,0.,0.))"); },
                     "line 24, #12: expected a keyword (capitals, digits and underscores), not \"cartesian_point('',(0.,0.,0.));\""},
         // It read ".5" otherwise than 0.5, and the box measured 5850 instead of 6000.

@@ -29,6 +29,10 @@ namespace simcad::geom {
 // messages to the standard output, in colour and with text from the files it reads.
 void QuietKernel();
 
+// A message of the kernel (which may quote the file it reads) in printable ASCII, cut short at
+// 200 characters, each other byte a "?"; empty for none.
+std::string KernelMessage(const char* message);
+
 // Runs kernel code that returns a Result<T> (or a T): a kernel exception becomes kKernelFailure
 // and an allocation failure kOutOfMemory, so that no exception of the kernel leaves it. Every
 // use of the kernel passes here first, so the kernel is quiet from its first use on.
@@ -38,9 +42,8 @@ Result<T> Guarded(const std::string& what, F&& body) {
   try {
     return body();
   } catch (const Standard_Failure& failure) {
-    const char* message = failure.GetMessageString();
-    return {Status::kKernelFailure,
-            what + ": " + failure.DynamicType()->Name() + (message != nullptr && *message ? std::string(" ") + message : "")};
+    const std::string message = KernelMessage(failure.GetMessageString());
+    return {Status::kKernelFailure, what + ": " + failure.DynamicType()->Name() + (message.empty() ? "" : " " + message)};
   } catch (const std::bad_alloc&) {
     return {Status::kOutOfMemory, what};
   }
@@ -119,7 +122,7 @@ Result<Region> SectionOf(const Solid& solid, const Solid::Impl& impl, const Vec3
 struct StepTextFacts;
 // The shape of a STEP text that passed CheckStepText, read and transferred by the kernel (kernel
 // code: call it inside Guarded). kReadFailed, naming the line of the entity, where the kernel
-// cannot read an entity or the file's length unit takes its numbers to kMaxStepNumber mm or
+// cannot read an entity or the file's length unit takes its numbers to kMaxMagnitude mm or
 // beyond; kUnsoundSolid where a solid of the file does not come out a solid. `name` names the
 // file in an error.
 Result<TopoDS_Shape> ShapeOfStepText(std::string_view text, const StepTextFacts& facts, const std::string& name);

@@ -40,6 +40,7 @@
 #include <gp_Pln.hxx>
 
 #include "platform/simcad/geom/face_box.h"
+#include "platform/simcad/geom/magnitude.h"
 #include "platform/simcad/geom/brep_text_check.h"
 #include "platform/simcad/geom/principal_axes.h"
 #include "platform/simcad/geom/profile_check.h"
@@ -228,11 +229,30 @@ std::string WindingFault(const TopoDS_Shape& solid) {
   return "";
 }
 
-// A solid read from a file, checked: its shells closed, material inside. One that is inside out
-// (all its faces turned outwards-in, so that its volume integrates negative) is turned right way
-// out. The integrals are kept for its mass properties. `name` names it in an error.
+// Whether the shape's enclosing box reaches kMaxMagnitude, where a double no longer keeps the
+// four decimals of a size (a box moved out to 1e20 loses its thickness and measures wrong). The
+// box of the curves and surfaces, not of a triangulation the text may carry.
+bool OutOfRange(const TopoDS_Shape& shape) {
+  Bnd_Box box;
+  BRepBndLib::Add(shape, box, false);
+  if (box.IsVoid()) return false;
+  double x0, y0, z0, x1, y1, z1;
+  box.Get(x0, y0, z0, x1, y1, z1);
+  for (const double d : {x0, y0, z0, x1, y1, z1}) {
+    if (!(std::abs(d) < kMaxMagnitude)) return true;
+  }
+  return false;
+}
+
+// A solid read from a file, checked: its shells closed, its box within the coordinate bound,
+// material inside. One that is inside out (all its faces turned outwards-in, so that its volume
+// integrates negative) is turned right way out. The integrals are kept for its mass properties.
+// `name` names it in an error.
 Result<Solid> SoundSolid(TopoDS_Shape shape, const std::string& name) {
   if (const std::string fault = ShellFault(shape); !fault.empty()) return {Status::kUnsoundSolid, name + ": " + fault};
+  const auto far = Guarded<bool>("checking the solid", [&] { return OutOfRange(shape); });
+  if (!far) return {far.GetStatus(), name + ": " + far.Message()};
+  if (*far) return {Status::kUnsoundSolid, name + ": out of range: " + MagnitudeRule()};
   const auto winding = Guarded<std::string>("checking the solid", [&] { return WindingFault(shape); });
   if (!winding) return {winding.GetStatus(), name + ": " + winding.Message()};
   if (!winding->empty()) return {Status::kUnsoundSolid, name + ": " + *winding};

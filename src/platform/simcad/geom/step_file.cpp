@@ -38,6 +38,8 @@
 #include <streambuf>
 #include <vector>
 
+#include "platform/simcad/geom/chain_walk.h"
+#include "platform/simcad/geom/magnitude.h"
 #include "platform/simcad/geom/shape_impl.h"
 #include "platform/simcad/geom/step_text_check.h"
 
@@ -57,15 +59,6 @@ class TextBuffer : public std::streambuf {
   }
 };
 
-// A message of the kernel in printable ASCII, cut short.
-std::string KernelMessage(const char* message) {
-  std::string out;
-  for (const char* c = message; c != nullptr && *c != '\0' && out.size() < 200; ++c) {
-    out += (*c >= 0x20 && *c < 0x7f) ? *c : '?';
-  }
-  return out;
-}
-
 // The first fail the kernel's parser recorded on an entity. Those it records on the header (a
 // field of the file's name left empty as "$") are let be: the header holds no geometry.
 std::optional<std::string> ReadFault(const StepData_StepModel& model, std::string_view text) {
@@ -78,7 +71,7 @@ std::optional<std::string> ReadFault(const StepData_StepModel& model, std::strin
   return std::nullopt;
 }
 
-// A length unit that takes the file's numbers to kMaxStepNumber mm or beyond (a unit of
+// A length unit that takes the file's numbers to kMaxMagnitude mm or beyond (a unit of
 // kilometres or one defined as 1e10 metres), as the kernel works the unit out.
 std::optional<std::string> UnitFault(const StepData_StepModel& model, std::string_view text, double largest) {
   for (Standard_Integer i = 1; i <= model.NbEntities(); ++i) {
@@ -87,11 +80,11 @@ std::optional<std::string> UnitFault(const StepData_StepModel& model, std::strin
     STEPConstruct_UnitContext context;
     if (context.ComputeFactors(unit) != 0 || !context.LengthDone()) continue;
     const double millimetres = context.LengthFactor();
-    if (std::isfinite(millimetres) && largest * millimetres < kMaxStepNumber) continue;
+    if (std::isfinite(millimetres) && largest * millimetres < kMaxMagnitude) continue;
     std::ostringstream what;
     what.imbue(std::locale::classic());
     what << "a length unit of " << millimetres << " mm, which takes the file's largest number (" << largest
-         << ") to 1e11 mm or beyond";
+         << ") to " << kMaxMagnitudeText << " mm or beyond";
     return StepEntityFault(text, static_cast<uint32_t>(model.IdentLabel(unit)), what.str());
   }
   return std::nullopt;
@@ -152,49 +145,19 @@ std::optional<std::string> AssemblyFault(const StepData_StepModel& model, std::s
     }
     if (!part) return StepEntityFault(text, label(i), "a placement of a part whose two shapes are both the assembly's own");
   }
-  enum : uint8_t { kNew, kOpen, kDone };
-  std::vector<uint8_t> state(parts.size(), kNew);
-  std::vector<uint32_t> depth(parts.size(), 0);
-  struct Frame {
-    Standard_Integer product;
-    size_t next;
-    uint32_t deepest;
-  };
-  std::vector<Frame> stack;
-  for (Standard_Integer root = 1; root <= n; ++root) {
-    if (parts[static_cast<size_t>(root)].empty() || state[static_cast<size_t>(root)] != kNew) continue;
-    state[static_cast<size_t>(root)] = kOpen;
-    stack.push_back({root, 0, 0});
-    while (!stack.empty()) {
-      Frame& top = stack.back();
-      const auto& below = parts[static_cast<size_t>(top.product)];
-      if (top.next == below.size()) {
-        const auto done = static_cast<size_t>(top.product);
-        state[done] = kDone;
-        depth[done] = top.deepest + 1;
-        if (depth[done] > kMaxAssemblyDepth) {
-          return StepEntityFault(text, label(top.product),
-                                 "assemblies nested more than " + std::to_string(kMaxAssemblyDepth) + " deep");
-        }
-        stack.pop_back();
-        if (!stack.empty()) stack.back().deepest = std::max(stack.back().deepest, depth[done]);
-        continue;
-      }
-      const Standard_Integer part = below[top.next++];
-      switch (state[static_cast<size_t>(part)]) {
-        case kNew:
-          state[static_cast<size_t>(part)] = kOpen;
-          stack.push_back({part, 0, 0});
-          break;
-        case kOpen:
-          return StepEntityFault(text, label(top.product),
-                                 part == top.product ? "an assembly that holds itself"
-                                                     : "an assembly that holds #" + std::to_string(label(part)) + ", which holds it");
-        case kDone: top.deepest = std::max(top.deepest, depth[static_cast<size_t>(part)]); break;
-      }
-    }
+  const auto fault =
+      FirstChainFault(parts.size(), [&](size_t product) -> const std::vector<Standard_Integer>& { return parts[product]; },
+                      kMaxAssemblyDepth);
+  if (!fault) return std::nullopt;
+  const auto product = static_cast<Standard_Integer>(fault->node);
+  if (!fault->cycle) {
+    return StepEntityFault(text, label(product), "assemblies nested more than " + std::to_string(kMaxAssemblyDepth) + " deep");
   }
-  return std::nullopt;
+  return StepEntityFault(text, label(product),
+                         fault->next == fault->node
+                             ? "an assembly that holds itself"
+                             : "an assembly that holds #" + std::to_string(label(static_cast<Standard_Integer>(fault->next))) +
+                                   ", which holds it");
 }
 
 // Entities of a kind the schema allows where the kernel takes a narrower one on trust: a

@@ -12,9 +12,13 @@
 #include <cmath>
 #include <limits>
 #include <new>
+#include <span>
 #include <system_error>
 #include <utility>
 #include <vector>
+
+#include "platform/simcad/geom/chain_walk.h"
+#include "platform/simcad/geom/magnitude.h"
 
 namespace simcad::geom {
 namespace {
@@ -231,7 +235,7 @@ class Checker {
   }
 
   // A whole number (digits with an optional sign) within 32 bits, or a real one: digits, a full
-  // stop, digits, and an exponent "E" with digits, finite and below kMaxStepNumber.
+  // stop, digits, and an exponent "E" with digits, finite and below kMaxMagnitude.
   void Number() {
     const size_t start = pos_;
     while (pos_ < text_.size() && !IsDelimiter(text_[pos_])) ++pos_;
@@ -275,8 +279,9 @@ class Checker {
       FailAt(start, "a number beyond any double: " + Quoted(token));
     }
     if (error != std::errc() || !std::isfinite(x)) FailAt(start, "expected a number, not " + Quoted(token));
-    if (std::abs(x) >= kMaxStepNumber) {
-      FailAt(start, "a number out of range: " + Quoted(token) + " (numbers stay below 1e11 in magnitude)");
+    if (std::abs(x) >= kMaxMagnitude) {
+      FailAt(start, "a number out of range: " + Quoted(token) + " (numbers stay below " + std::string(kMaxMagnitudeText) +
+                        " in magnitude)");
     }
     largest_ = std::max(largest_, std::abs(x));
   }
@@ -463,50 +468,24 @@ class Checker {
     Walk();
   }
 
-  // Depth first through the references from each entity in file order, without recursion: an
-  // entity met again while its own references are being walked refers back to itself.
+  // Depth first through the references from each entity in file order: an entity met again
+  // while its own references are being walked refers back to itself.
   void Walk() {
-    enum : uint8_t { kNew, kOpen, kDone };
-    std::vector<uint8_t> state(numbers_.size(), kNew);
-    std::vector<uint32_t> depth(numbers_.size(), 0);  // the longest chain of references from it
-    struct Frame {
-      uint32_t entity;
-      uint32_t next;     // the next of its references to follow
-      uint32_t deepest;  // the deepest chain of those followed
-    };
-    std::vector<Frame> stack;
-    for (uint32_t root = 0; root < numbers_.size(); ++root) {
-      if (state[root] != kNew) continue;
-      state[root] = kOpen;
-      stack.push_back({root, firstReference_[root], 0});
-      while (!stack.empty()) {
-        Frame& top = stack.back();
-        if (top.next == firstReference_[top.entity + 1]) {
-          const uint32_t done = top.entity;
-          state[done] = kDone;
-          depth[done] = top.deepest + 1;
-          if (depth[done] > kMaxStepReferenceDepth) {
-            Again(Find::kEntity, {}, numbers_[done],
-                  "references nested more than " + std::to_string(kMaxStepReferenceDepth) + " deep (each entity naming the next)");
-          }
-          stack.pop_back();
-          if (!stack.empty()) stack.back().deepest = std::max(stack.back().deepest, depth[done]);
-          continue;
-        }
-        const uint32_t next = references_[top.next++];
-        switch (state[next]) {
-          case kNew:
-            state[next] = kOpen;
-            stack.push_back({next, firstReference_[next], 0});
-            break;
-          case kOpen:
-            Again(Find::kEntity, {}, numbers_[top.entity],
-                  next == top.entity ? "a reference to itself"
-                                     : "a reference to #" + std::to_string(numbers_[next]) + ", which refers back to it");
-          case kDone: top.deepest = std::max(top.deepest, depth[next]); break;
-        }
-      }
+    const auto fault = FirstChainFault(
+        numbers_.size(),
+        [&](size_t entity) {
+          return std::span<const uint32_t>(references_.data() + firstReference_[entity],
+                                           firstReference_[entity + 1] - firstReference_[entity]);
+        },
+        kMaxStepReferenceDepth);
+    if (!fault) return;
+    if (!fault->cycle) {
+      Again(Find::kEntity, {}, numbers_[fault->node],
+            "references nested more than " + std::to_string(kMaxStepReferenceDepth) + " deep (each entity naming the next)");
     }
+    Again(Find::kEntity, {}, numbers_[fault->node],
+          fault->next == fault->node ? "a reference to itself"
+                                     : "a reference to #" + std::to_string(numbers_[fault->next]) + ", which refers back to it");
   }
 
   // A second walk that fails where the fault first shows; `entities` are the keys sorted by number.

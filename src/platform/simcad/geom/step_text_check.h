@@ -16,9 +16,6 @@ namespace simcad::geom {
 // How deep lists and typed parameters may nest within one entity (the entity's own parameter
 // list is the first level), as in drawings and shape texts.
 inline constexpr int kMaxStepNesting = 100;
-// Every real number of the file stays below this in magnitude, as coordinates and sizes do in
-// drawings; the kernel crashes on parts of 1e23 mm and hangs on some beyond 1e20.
-inline constexpr double kMaxStepNumber = 1e11;
 // The longest token (string, keyword, number) the kernel's scanner holds is about 16,000
 // characters; none that a writer makes is near this.
 inline constexpr size_t kMaxStepToken = 8192;
@@ -43,7 +40,7 @@ struct StepTextFacts {
 // reference #n to an entity of the file, a typed parameter or a list, nested at most
 // kMaxStepNesting deep; no entity referring back to itself, directly or through others, and no
 // chain of references longer than kMaxStepReferenceDepth; every real number finite and below
-// kMaxStepNumber; no token longer than kMaxStepToken; no control character but tabs and line
+// kMaxMagnitude (magnitude.h), as coordinates and sizes are in drawings; no token longer than kMaxStepToken; no control character but tabs and line
 // breaks. Runs in time linear in the text's size; besides the text it keeps some 40 bytes for
 // each entity and each reference.
 std::optional<std::string> CheckStepText(std::string_view text, StepTextFacts* facts = nullptr);
